@@ -4,6 +4,7 @@
 #include "core/files/network_file_settings.h"
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "exchange/exchange_folder.h"
@@ -175,21 +176,26 @@ bool SendObjectsWithLabelFiles(Session& s, Dialogs& dialogs, const std::string& 
             log.WriteOutputLine("Msg *                     Vanzo    called    from    " +
                                 base.substr(4) + std::string(20, ' ') + "*");
             log.WriteOutputLine("Msg " + stars);
-            log.WriteOutputLine("N 1 RDN " + Quoted(files.net));
+            log.WriteOutputLine(RDNCode.Head("1") + Quoted(files.net));
             if (partition) {
-                log.WriteOutputLine("C 1 RDC " + Quoted(files.clu));
-                log.WriteOutputLine("C 1 CLUNAME " + base + ".clu");
+                log.WriteOutputLine(RDCCode.Head("1") + Quoted(files.clu));
+                log.WriteOutputLine(CluNameCode.Head("1") + base + ".clu");
             }
             if (vector) {
-                log.WriteOutputLine("V 1 RDV " + Quoted(files.vec));
-                log.WriteOutputLine("V 1 VECNAME " + base + ".vec");
+                log.WriteOutputLine(RDVCode.Head("1") + Quoted(files.vec));
+                log.WriteOutputLine(VecNameCode.Head("1") + base + ".vec");
             }
+            // The labels' code: with descriptions ("DESC") or not, from one
+            // file or two.
+            const bool descriptions = !kind.empty();
             if (second.empty())
-                log.WriteOutputLine("N 1 ADDLAB" + kind + "NET 1 " + Quoted(labels->path) + " 0");
+                log.WriteOutputLine((descriptions ? AddlabdescnetNCode : AddLabelsCode).Head("1") +
+                                    "1 " + Quoted(labels->path) + " 0");
             else
-                log.WriteOutputLine("N 1 ADDLAB" + kind + "NET2 1 " + Quoted(labels->path) + " " +
-                                    Quoted(second) + " 0");
-            log.WriteOutputLine("N 1 NETNAME " + base + ".net");
+                log.WriteOutputLine(
+                    (descriptions ? Addlabdescnet2NCode : Addlabnet2NCode).Head("1") + "1 " +
+                    Quoted(labels->path) + " " + Quoted(second) + " 0");
+            log.WriteOutputLine(NetNameCode.Head("1") + base + ".net");
             ok = log.Close();
         }
         if (!ok)
