@@ -735,6 +735,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const clu1* partitionBefore = s.CurrentPartition;
     const std::size_t vectorsBefore = ListLength(s.VectorList);
     CommandRun run{s, f.Rng, objects, selections, vectors, nullptr, networks, files, {}, texts};
+    run.fromMenu = true;
     if (ran.startsProgram)
         run.programPath = ConfirmedProgramPath(f, *ran.startsProgram);
     if (!ran.menuFrame.empty())
