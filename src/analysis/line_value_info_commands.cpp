@@ -12,12 +12,12 @@ bool RunLineValuesInfo(CommandRun& r, std::span<const double>) {
     return true;
 }
 
-// The menu item asks whether to recode; a line (lineAsRead not empty)
-// recodes without asking. False when nothing was recoded.
+// The menu item asks whether to recode; a line recodes without asking. False when nothing was
+// recoded.
 bool RunRecodeLineValues(CommandRun& r, std::span<const double> values) {
     r.s.LineBuffer = r.texts[0];
     int asNew = values[0] != 0 ? 1 : 0;
-    return ReportLineValuesInfo(r.s, r.lineAsRead.empty() ? 1 : 2, asNew);
+    return ReportLineValuesInfo(r.s, r.fromMenu ? 1 : 2, asNew);
 }
 
 } // namespace vanzo

@@ -71,7 +71,7 @@ bool HasNonEmptyHierarchy(const Session& s) {
 // The line's report counts and starts as its lines always have (11); the
 // menu's, asking the minimum frequency, from 0.
 bool RunHierarchyInfo(CommandRun& r, std::span<const double> values) {
-    const int from = r.lineAsRead.empty() ? 0 : 11;
+    const int from = r.fromMenu ? 0 : 11;
     HierarchyInfoCommand(r.s, from, from, static_cast<int>(values[0]));
     return true;
 }
@@ -115,7 +115,7 @@ bool RunVectorInfo(CommandRun& r, std::span<const double> values) {
     if (!LineNetworkFits(r, v.dimen, "Network of same dimension as vector must be selected!"))
         return false;
     r.s.LineBuffer.clear();
-    if (!r.lineAsRead.empty())
+    if (!r.fromMenu)
         r.s.LineBuffer = r.texts[0].empty() ? "#1" : r.texts[0];
     VectorInfoCommand(r.s, v, WholeOf(values[0]), WholeOf(values[1]));
     return true;

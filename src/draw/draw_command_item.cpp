@@ -158,6 +158,7 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
         if (!c.asks(w, values))
             return;
         CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w, {}, files};
+        run.fromMenu = true;
         if (!d.run(run, values))
             return;
         if (c.fileKept.empty())
@@ -189,6 +190,7 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
         for (const auto& [param, value] : filterValues)
             values[param] = value;
         CommandRun run{s, *w.Layouts().random, {}, {}, {}, &w, {}, files};
+        run.fromMenu = true;
         if (d.run(run, values)) {
             if (c.fileKept.empty())
                 KeepCommandFileFolders(s, d.files, files);

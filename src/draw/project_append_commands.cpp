@@ -5,9 +5,9 @@
 
 namespace vanzo {
 
-// The menu item (no line as read) tells where the network went.
+// The menu item tells where the network went.
 bool RunAppendToProjectFile(CommandRun& r, std::span<const double>) {
-    return AppendNetworkToProjectFile(r.s, *r.s.CurrentNetwork, r.files[0], r.lineAsRead.empty());
+    return AppendNetworkToProjectFile(r.s, *r.s.CurrentNetwork, r.files[0], r.fromMenu);
 }
 
 } // namespace vanzo

@@ -3,6 +3,7 @@
 #include "core/base/edition.h"
 #include "core/files/object_file_output.h"
 #include "core/frame/command_frame.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
@@ -93,6 +94,12 @@ char DelimiterOfCode(int code) {
     }
 }
 
+std::string_view DelimiterName(int delimiter) {
+    static constexpr std::string_view Names[] = {"Tab       ", "Semicolon ", "Comma     ",
+                                                 "Space     "};
+    return delimiter >= 1 && delimiter <= 4 ? Names[delimiter - 1] : std::string_view();
+}
+
 int DelimitedFormatCode(const Session& s) {
     return s.Options.SaveUnicode ? s.Utf8Delimiter : 10 + s.AsciiDelimiter;
 }
@@ -155,12 +162,13 @@ bool WriteDelimitedPartitionsVectors(Session& s, std::string& fileName, int sele
         ShowWriteFailure(s, fileName);
     EndCommandWithTime(s);
     if (ok && selection <= 0) {
-        const std::string object =
-            s.CurrentPartition != nullptr
-                ? "C " + IntToString(s.CurrentPartition->oznaka_tabele)
-                : "V " +
-                      IntToString(s.CurrentVector != nullptr ? s.CurrentVector->oznaka_tabele : 0);
-        AppendLogLine(s, object + " WTABCLUVEC \"" + fileName + "\" " + IntToString(selection) +
+        const CommandCode& logged =
+            s.CurrentPartition != nullptr ? WTabCluVecCode : WTabCluVecVCode;
+        const std::string number =
+            IntToString(s.CurrentPartition != nullptr ? s.CurrentPartition->oznaka_tabele
+                        : s.CurrentVector != nullptr  ? s.CurrentVector->oznaka_tabele
+                                                      : 0);
+        AppendLogLine(s, logged.Head(number) + "\"" + fileName + "\" " + IntToString(selection) +
                              " " + IntToString(kinds) + " " + IntToString(header) + " " +
                              IntToString(code) + " " + (withBom ? "1" : "0"));
     }
@@ -215,8 +223,8 @@ bool WriteDelimitedNetwork(Session& s, const net1& net, std::string& fileName, i
         ShowWriteFailure(s, fileName);
     EndCommandWithTime(s);
     if (ok)
-        AppendLogLine(s, "N " + IntToString(net.oznaka_tabele) + " WTABNET \"" + fileName + "\" " +
-                             IntToString(code) + " " + (withBom ? "1" : "0") + " (" +
+        AppendLogLine(s, WTabNetCode.Head(IntToString(net.oznaka_tabele)) + "\"" + fileName +
+                             "\" " + IntToString(code) + " " + (withBom ? "1" : "0") + " (" +
                              IntToString(n) + ")");
     return ok;
 }

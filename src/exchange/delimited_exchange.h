@@ -6,6 +6,7 @@
 #include "core/model/objects.h"
 
 #include <string>
+#include <string_view>
 
 namespace vanzo {
 
@@ -17,6 +18,10 @@ char DelimiterOfCode(int code);
 // The code of the session's settings: the UTF-8 delimiter when files are
 // saved as UTF-8, else 10 + the 8-bit delimiter.
 int DelimitedFormatCode(const Session& s);
+// The name of delimiter 1..4 in a field of 10 characters ("Semicolon "), as
+// the Delimited File Properties items show it after "ASCII: " or "UTF8: ";
+// empty for another number.
+std::string_view DelimiterName(int delimiter);
 
 // selection 0 the current objects, above 0 those in the current cluster,
 // below 0 all; kinds 0 both, 1 partitions, 2 vectors; header 1 "C"/"V" and

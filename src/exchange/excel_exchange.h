@@ -8,12 +8,12 @@ namespace vanzo {
 
 struct Session;
 
-// what: 1 current network, 2 current partition, 3 partitions selected by
-// cluster, 4 all partitions, 5 current vector, 6 vectors selected by
-// cluster, 7 all vectors, 8 all partitions and vectors. fileName gets the
-// file written. True when it was written.
-bool SendToExcel(Session& s, const std::string& excelPath, std::string& fileName, bool utf8,
-                 int codeUtf8, int codeAnsi, bool withBom, int what);
+// Checks that a spreadsheet program is located and makes the empty file
+// "excel<k>.txt" in the exchange folder for the first k from 1 to 1000 that
+// can be made (a file still open in the spreadsheet is passed over);
+// fileName gets it. False, with a message, when there is no program or no
+// file could be made.
+bool MakeExcelFile(Session& s, const std::string& excelPath, std::string& fileName);
 
 // Starts the spreadsheet program on the file (the located one, else the
 // system's); logs EXCEL. False, with a message, when none started.

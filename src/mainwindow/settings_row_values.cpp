@@ -5,6 +5,7 @@
 #include "core/frame/session.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
+#include "exchange/delimited_exchange.h"
 #include "mainwindow/option_keys.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -145,12 +146,9 @@ void MainWindowEffects(SettingsWindows& w, std::string_view key, const std::stri
     } else if (key == "Form1.AsciiDelimiter" || key == "Form1.UTF8Delimiter") {
         const bool ascii = key == "Form1.AsciiDelimiter";
         MenuItem* item = f.FindMenuItem(ascii ? "Ascii1" : "UTF81");
-        MenuItem* names = f.FindMenuItem("Delimiter1");
-        const int n = ascii ? w.s.AsciiDelimiter : w.s.Utf8Delimiter;
-        if (item != nullptr && names != nullptr && n >= 1 && n <= 4 &&
-            names->Hint.size() >= static_cast<std::size_t>(10 * n))
-            item->Caption =
-                std::string(ascii ? "ASCII: " : "UTF8: ") + names->Hint.substr(10 * n - 10, 10);
+        const std::string_view name = DelimiterName(ascii ? w.s.AsciiDelimiter : w.s.Utf8Delimiter);
+        if (item != nullptr && !name.empty())
+            item->Caption = std::string(ascii ? "ASCII: " : "UTF8: ") + std::string(name);
     } else if ((key == "Form1.PanelColors1" && Edition == 1) ||
                (key == "Form1.PanelColorsMox1" && Edition == 2) ||
                (key == "Form1.PanelColorsTox1" && Edition == 3)) {

@@ -41,12 +41,12 @@ bool RunReadNetworkFile(CommandRun& r, std::span<const double> values) {
     return true;
 }
 
-// The menu's dialog (no line read) refuses the large editions' unwritten
-// formats and keeps the chosen one; a line writes the format it names.
+// The menu item's dialog refuses the large editions' unwritten formats and
+// keeps the chosen one; a line writes the format it names.
 bool RunWriteNetworkFile(CommandRun& r, std::span<const double> values) {
     Session& s = r.s;
     const int format = static_cast<int>(values[0]);
-    const bool fromDialog = r.lineAsRead.empty();
+    const bool fromDialog = r.fromMenu;
     if (fromDialog && LargeEdition && WriteRefusedInLargeEditions(format)) {
         DialogsOf(s).ShowMessage("Format not supported in Vanzo-Mox.");
         return false;

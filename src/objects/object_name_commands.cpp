@@ -24,7 +24,7 @@ Names NamesOf(const std::string& name, bool asLogged) {
     return {name, EncodeXmlRefs(name)};
 }
 bool AsLogged(const CommandRun& r) {
-    return !r.lineAsRead.empty();
+    return !r.fromMenu;
 }
 
 template <class Object> void Rename(CommandRun& r, CommandCode code, Object& o) {

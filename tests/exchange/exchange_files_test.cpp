@@ -416,12 +416,14 @@ TEST_F(DelimitedTest, NetworkEntriesSumParallelLines) {
 TEST_F(DelimitedTest, ExcelTakesTheNextFreeFileName) {
     Partition({1, 2});
     std::string name;
-    EXPECT_FALSE(SendToExcel(s, "", name, true, 1, 1, false, 2));
+    EXPECT_FALSE(MakeExcelFile(s, "", name));
     EXPECT_THAT(Messages(), ElementsAre("Cannot run program Excel. Locate the program first."));
     // A name that cannot be written (here a folder) is passed over.
     std::filesystem::create_directory(Path("excel1.txt"));
-    ASSERT_TRUE(SendToExcel(s, "/bin/true", name, false, 1, 3, false, 2));
+    ASSERT_TRUE(MakeExcelFile(s, "/bin/true", name));
     EXPECT_EQ(name, Path("excel2.txt"));
+    // The current partition with its title as the heading, 8-bit with commas.
+    ASSERT_TRUE(WriteDelimitedPartitionsVectors(s, name, 0, 1, 2, 13, false));
     EXPECT_THAT(FileLines(name), ElementsAre("Number,\"Part (2)\"", "1,1", "2,2"));
     EXPECT_TRUE(OpenInExcel(s, "/bin/true", name));
     EXPECT_EQ(LastLog(), "EXCEL \"/bin/true\" \"" + name + "\"");

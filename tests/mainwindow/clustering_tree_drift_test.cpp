@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,13 +49,7 @@ protected:
         o.shared = w.Result();
         if (const hier* h = w.s.CurrentHierarchy)
             o.hierarchy = h->vsebina;
-        std::istringstream in(Read(w.s.LogFileName));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.log.push_back(line);
-        }
+        o.log = drift::LoggedLines(Read(w.s.LogFileName));
         return o;
     }
 };

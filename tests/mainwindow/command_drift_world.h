@@ -37,18 +37,24 @@ inline void PrintTo(const Outcome& o, std::ostream* out) {
          << ", vector " << o.vector << ", " << o.messages.size() << " messages";
 }
 
-// The last command line of a log file's text: its comments ("%") and the
-// session's BEGIN lines skipped; "" when it has none.
-inline std::string LastLoggedLine(const std::string& log) {
-    std::string last;
+// The command lines of a log file's text: its comments ("%") and the
+// session's BEGIN lines skipped.
+inline std::vector<std::string> LoggedLines(const std::string& log) {
+    std::vector<std::string> logged;
     std::istringstream in(log);
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-            last = line;
+            logged.push_back(line);
     }
-    return last;
+    return logged;
+}
+
+// The last of them; "" when it has none.
+inline std::string LastLoggedLine(const std::string& log) {
+    const std::vector<std::string> logged = LoggedLines(log);
+    return logged.empty() ? std::string() : logged.back();
 }
 
 // An EPS picture's text without its creation date, which differs by run.

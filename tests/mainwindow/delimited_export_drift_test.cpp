@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -51,13 +50,7 @@ protected:
     ExportOutcome Result(drift::World& w, const std::string& file) {
         ExportOutcome o;
         o.messages = w.Result().messages;
-        std::istringstream in(Read(w.s.LogFileName));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.logged = line;
-        }
+        o.logged = drift::LastLoggedLine(Read(w.s.LogFileName));
         if (std::filesystem::exists(file)) {
             o.written = Read(file);
             std::filesystem::remove(file);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -55,13 +54,7 @@ protected:
     ExportOutcome Result(drift::World& w, const std::string& file) {
         ExportOutcome o;
         o.messages = w.Result().messages;
-        std::istringstream in(Read(w.s.LogFileName));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.logged = line;
-        }
+        o.logged = drift::LastLoggedLine(Read(w.s.LogFileName));
         o.written = !file.empty() && std::filesystem::exists(file);
         if (o.written)
             std::filesystem::remove(file);

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,13 +56,7 @@ public:
             for (vint v = 1; v <= net->dimen && v < static_cast<vint>(net->vd.size()); ++v)
                 o.labels.push_back(net->vd[v] != nullptr ? net->vd[v]->id : "");
         o.selector = w.f.Relations.Text;
-        std::istringstream in(Read(w.s.LogFileName));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.log.push_back(line);
-        }
+        o.log = drift::LoggedLines(Read(w.s.LogFileName));
         o.netDir = w.s.Net_Dir;
         return o;
     }

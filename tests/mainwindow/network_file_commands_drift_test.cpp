@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,13 +59,7 @@ protected:
     FileOutcome Result(drift::World& w, const std::string& written) {
         FileOutcome o;
         o.shared = w.Result();
-        std::istringstream in(Read(w.s.LogFileName));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.log.push_back(line);
-        }
+        o.log = drift::LoggedLines(Read(w.s.LogFileName));
         if (!written.empty()) {
             o.written = Read(written);
             std::filesystem::remove(written);

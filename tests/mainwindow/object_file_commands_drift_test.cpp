@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,13 +66,7 @@ protected:
             for (vint v = 1; v <= p->dimen; ++v)
                 o.permutation += " " + std::to_string(p->p[static_cast<std::size_t>(v)]);
         }
-        std::istringstream in(Read(w.s.LogFileName));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.log.push_back(line);
-        }
+        o.log = drift::LoggedLines(Read(w.s.LogFileName));
         if (!written.empty()) {
             o.written = Read(written);
             std::filesystem::remove(written);

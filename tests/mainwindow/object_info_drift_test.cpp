@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -48,13 +47,7 @@ protected:
     InfoOutcome Result(drift::World& w) {
         InfoOutcome o;
         o.shared = w.Result();
-        std::istringstream in(Read(w.s.LogFileName));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.log.push_back(line);
-        }
+        o.log = drift::LoggedLines(Read(w.s.LogFileName));
         return o;
     }
 

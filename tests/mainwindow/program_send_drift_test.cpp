@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,13 +61,7 @@ protected:
     static SendOutcome Result(const drift::World& w, const std::string& folder) {
         SendOutcome o;
         o.messages = w.Result().messages;
-        std::istringstream in(Read(folder + "/run.log"));
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            if (!line.empty() && line[0] != '%' && line.find("BEGIN") == std::string::npos)
-                o.logged = line;
-        }
+        o.logged = drift::LastLoggedLine(Read(folder + "/run.log"));
         if (std::filesystem::exists(folder + "/VanzoSPSS.sps"))
             o.written = Read(folder + "/VanzoSPSS.sps");
         if (std::filesystem::exists(folder + "/VanzoR.r"))

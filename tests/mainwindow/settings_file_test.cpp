@@ -22,7 +22,6 @@ namespace SettingsFilefs = std::filesystem;
 struct MainModel : Form {
     MainModel() : Form("Form1") {
         Free1.Checked = true;
-        Delimiter1.Hint = "Tab       Semicolon Comma     Space";
         Tools1.Hint = "3";
         for (MenuItem* m : {&EP1, &EP2, &EP3})
             m->Visible = false;

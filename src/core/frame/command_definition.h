@@ -375,6 +375,10 @@ struct CommandRun {
     // (true) blockmodeling window holds (the window's own run, or the macro
     // service that reaches the windows); nullptr or empty when none is there.
     const std::function<bool(bool twoMode)>* blockmodelingRun = nullptr;
+    // The run came from a menu item (the main window's, or the Draw
+    // window's), not from a macro line: its file was chosen in the item's
+    // dialog and its texts typed there (a name encoded for the log).
+    bool fromMenu = false;
 };
 
 // The object a successful run makes, which the menu then shows.

@@ -730,6 +730,7 @@ void RunMenuCommand(TForm1& f, const MenuCommand& given) {
     const std::size_t vectorsBefore = ListLength(s.VectorList);
     LayoutWindow* const drawWindow = c.setsDrawView != nullptr ? f.DrawWindow : nullptr;
     CommandRun run{s, f.Rng, objects, selections, vectors, drawWindow, networks, files, {}, texts};
+    run.fromMenu = true;
     if (ran.startsProgram)
         run.programPath = ConfirmedProgramPath(f, *ran.startsProgram);
     if (!ran.menuFrame.empty())

@@ -4,6 +4,7 @@
 #include "core/frame/log_codes.h"
 #include "core/frame/remembered_values.h"
 #include "exchange/delimited_export_commands.h"
+#include "exchange/excel_send_commands.h"
 #include "exchange/program_send_commands.h"
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/main_menus.h"
@@ -42,6 +43,26 @@ constexpr MenuCommand DelimitedAllVectors =
     DelimitedObjects(WriteDelimitedVectorsCommand, dp::VectorNeeds, -1, 2);
 constexpr MenuCommand DelimitedAll =
     DelimitedObjects(WriteDelimitedPartitionsCommand, dp::PartitionOrVectorNeeds, -1, 0);
+
+// Send to Excel: the same, into the next free file of the exchange folder
+// with the objects' titles as headings, testing every need quietly.
+namespace es = excel_send_params;
+constexpr MenuCommand ExcelNetwork =
+    AsksValues({.definition = &SendNetworkToExcelCommand, .asked = 0}, &DelimitedFormatAt<0>);
+constexpr MenuCommand ExcelPartition =
+    DelimitedObjects(SendPartitionsToExcelCommand, dp::PartitionNeeds, 0, 1);
+constexpr MenuCommand ExcelClusterPartitions =
+    DelimitedObjects(SendPartitionsToExcelCommand, es::ClusterPartitionNeeds, 1, 1);
+constexpr MenuCommand ExcelAllPartitions =
+    DelimitedObjects(SendPartitionsToExcelCommand, dp::PartitionNeeds, -1, 1);
+constexpr MenuCommand ExcelVector =
+    DelimitedObjects(SendVectorsToExcelCommand, dp::VectorNeeds, 0, 2);
+constexpr MenuCommand ExcelClusterVectors =
+    DelimitedObjects(SendVectorsToExcelCommand, es::ClusterVectorNeeds, 1, 2);
+constexpr MenuCommand ExcelAllVectors =
+    DelimitedObjects(SendVectorsToExcelCommand, dp::VectorNeeds, -1, 2);
+constexpr MenuCommand ExcelAll =
+    DelimitedObjects(SendPartitionsToExcelCommand, dp::PartitionOrVectorNeeds, -1, 0);
 
 // Send to R and Send to SPSS: the items fix which objects (0 the current
 // ones, 1 those the cluster numbers, 2 all) and their kinds, and test them.
@@ -133,17 +154,15 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(2, "LocateSPSS1", "Locate SPSS").Runs(&LocateSPSS1Click),
     Item(1, "Excel1", "&Excel"),
     Item(2, "SendtoExcel1", "Send to Excel"),
-    Item(3, "CurrentNetwork4", "Current Network").Runs(&CurrentNetwork4Click, WTabNetCode),
-    Item(3, "CurrentPartition3", "Current Partition").Runs(&CurrentPartition3Click, WTabCluVecCode),
+    Item(3, "CurrentNetwork4", "Current Network").Runs(ExcelNetwork),
+    Item(3, "CurrentPartition3", "Current Partition").Runs(ExcelPartition),
     Item(3, "PartitionsselectedbyCluster3", "Partitions selected by Cluster")
-        .Runs(&PartitionsselectedbyCluster3Click, WTabCluVecCode),
-    Item(3, "AllPartitions3", "All Partitions").Runs(&AllPartitions3Click, WTabCluVecCode),
-    Item(3, "CurrentVector2", "Current Vector").Runs(&CurrentVector2Click, WTabCluVecVCode),
-    Item(3, "VectorsselectedbyCluster3", "Vectors selected by Cluster")
-        .Runs(&VectorsselectedbyCluster3Click, WTabCluVecVCode),
-    Item(3, "AllVectors3", "All Vectors").Runs(&AllVectors3Click, WTabCluVecVCode),
-    Item(3, "AllPartitionsandVectors3", "All Partitions and Vectors")
-        .Runs(&AllPartitionsandVectors3Click, WTabCluVecCode),
+        .Runs(ExcelClusterPartitions),
+    Item(3, "AllPartitions3", "All Partitions").Runs(ExcelAllPartitions),
+    Item(3, "CurrentVector2", "Current Vector").Runs(ExcelVector),
+    Item(3, "VectorsselectedbyCluster3", "Vectors selected by Cluster").Runs(ExcelClusterVectors),
+    Item(3, "AllVectors3", "All Vectors").Runs(ExcelAllVectors),
+    Item(3, "AllPartitionsandVectors3", "All Partitions and Vectors").Runs(ExcelAll),
     Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click),
     Item(1, "ExporttoDelimitedFile1", "Export to Delimited File"),
     Item(2, "CurrentNetwork3", "Current Network").Runs(DelimitedNetwork),
@@ -156,8 +175,7 @@ constexpr MenuRow ToolsMenuTable[] = {
         .Runs(DelimitedClusterVectors),
     Item(2, "AllVectors2", "All Vectors").Runs(DelimitedAllVectors),
     Item(2, "AllPartitionsandVectors2", "All Partitions and Vectors").Runs(DelimitedAll),
-    // The Hint holds the four delimiter names in fields of 10 characters.
-    Item(1, "Delimiter1", "Delimited File Properties").Hint("Tab       Semicolon Comma     Space"),
+    Item(1, "Delimiter1", "Delimited File Properties"),
     Item(2, "Ascii1", "ASCII: Tab").Runs(&Ascii1Click),
     Item(2, "UTF81", "UTF8: Semicolon").Runs(&UTF81Click),
     Item(2, "BOM1", "Add BOM to UTF8 files").Shows(&RememberedValues::DelimitedBom).Checked(),

@@ -6,7 +6,6 @@
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "exchange/delimited_exchange.h"
-#include "exchange/excel_exchange.h"
 #include "exchange/standard_edition_send.h"
 #include "macro/macro_context.h"
 #include "mainwindow/main_window.h"
@@ -157,24 +156,6 @@ void Locate(TForm1& f, OutsideProgram program, const std::string& filter) {
         Locate(f, LocateItemName(program), *path, filter);
 }
 
-bool HasClusterMembers(const Session& s) {
-    return s.CurrentCluster != nullptr && s.CurrentCluster->k != nullptr;
-}
-
-bool WithBom(const TForm1& f) {
-    const MenuItem* item = f.FindMenuItem("BOM1");
-    return item != nullptr && item->Checked;
-}
-
-void SendExcel(TForm1& f, int what) {
-    Session& s = f.S();
-    const std::string excel = ConfirmedProgramPath(f, OutsideProgram::Excel);
-    std::string file;
-    if (SendToExcel(s, excel, file, s.Options.SaveUnicode, s.Utf8Delimiter, s.AsciiDelimiter,
-                    WithBom(f), what))
-        OpenInExcel(s, excel, file);
-}
-
 // A delimiter property item: the delimiter and the item's caption from the
 // answer 1..4.
 void AskDelimiter(TForm1& f, MenuItem& item, int& delimiter, const char* files, const char* head) {
@@ -183,10 +164,7 @@ void AskDelimiter(TForm1& f, MenuItem& item, int& delimiter, const char* files, 
                              "1-Tab, 2-Semicolon, 3-Comma, 4-Space", tag, 1, 4))
         return;
     delimiter = tag;
-    const MenuItem* names = f.FindMenuItem("Delimiter1");
-    const std::string hint = names != nullptr ? names->Hint : std::string();
-    const auto from = static_cast<std::size_t>(10 * tag - 10);
-    item.Caption = head + (from < hint.size() ? hint.substr(from, 10) : std::string());
+    item.Caption = head + std::string(DelimiterName(tag));
 }
 
 } // namespace
@@ -297,40 +275,6 @@ void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item) {
 }
 void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item) {
     SendWithLabels(f, item, true, 4);
-}
-
-// The Excel items check quietly, the cluster too.
-void CurrentNetwork4Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentNetwork != nullptr)
-        SendExcel(f, 1);
-}
-void CurrentPartition3Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr)
-        SendExcel(f, 2);
-}
-void PartitionsselectedbyCluster3Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr && HasClusterMembers(f.S()))
-        SendExcel(f, 3);
-}
-void AllPartitions3Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr)
-        SendExcel(f, 4);
-}
-void CurrentVector2Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr)
-        SendExcel(f, 5);
-}
-void VectorsselectedbyCluster3Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr && HasClusterMembers(f.S()))
-        SendExcel(f, 6);
-}
-void AllVectors3Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentVector != nullptr)
-        SendExcel(f, 7);
-}
-void AllPartitionsandVectors3Click(TForm1& f, MenuItem&) {
-    if (f.S().CurrentPartition != nullptr || f.S().CurrentVector != nullptr)
-        SendExcel(f, 8);
 }
 
 void Ascii1Click(TForm1& f, MenuItem& item) {

@@ -1,7 +1,7 @@
-// The Tools menu's handlers: locating the outside programs, sending objects
-// to a spreadsheet and the delimited files' properties (the delimited
-// exports and Send to R and SPSS are exchange/delimited_export_commands.h's
-// and exchange/program_send_commands.h's).
+// The Tools menu's handlers: locating the outside programs and the delimited
+// files' properties (the delimited exports, Send to Excel and Send to R and
+// SPSS are exchange/delimited_export_commands.h's,
+// exchange/excel_send_commands.h's and exchange/program_send_commands.h's).
 // They write nothing to the Report or the log themselves; the exchange
 // writers do.
 #pragma once
@@ -65,15 +65,6 @@ void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item);
 void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item);
 void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item);
 
-// Tools > Excel > Send to Excel.
-void CurrentNetwork4Click(TForm1& f, MenuItem& item);
-void CurrentPartition3Click(TForm1& f, MenuItem& item);
-void PartitionsselectedbyCluster3Click(TForm1& f, MenuItem& item);
-void AllPartitions3Click(TForm1& f, MenuItem& item);
-void CurrentVector2Click(TForm1& f, MenuItem& item);
-void VectorsselectedbyCluster3Click(TForm1& f, MenuItem& item);
-void AllVectors3Click(TForm1& f, MenuItem& item);
-void AllPartitionsandVectors3Click(TForm1& f, MenuItem& item);
 // Tools > Delimited File Properties (BOM1 is a check item).
 void Ascii1Click(TForm1& f, MenuItem& item);
 void UTF81Click(TForm1& f, MenuItem& item);
