@@ -94,7 +94,8 @@ struct MenuCommand {
     bool (*setsDrawView)(TForm1& f) = nullptr;
     // The item asks its fields before its needs are tested (fields that do
     // not depend on the objects, whose Cancel ends the item before any check
-    // of them: the corrected dissimilarities' p).
+    // of them: the corrected dissimilarities' p); what it asks before its
+    // fields (`confirmed`, files) comes before the needs too.
     bool asksBeforeNeeds = false;
     // `pickedItem` is asked first, before anything else; the item it gives
     // runs as a whole: its needs, its questions, its run (the network-based
