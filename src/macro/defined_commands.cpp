@@ -34,6 +34,7 @@
 #include "analysis/valued_core_commands.h"
 #include "analysis/vertex_index_commands.h"
 #include "blockmodel/blockmodel_commands.h"
+#include "communities/balance_commands.h"
 #include "communities/community_commands.h"
 #include "communities/label_propagation_commands.h"
 #include "communities/morale_commands.h"
@@ -466,6 +467,12 @@ constexpr const CommandDefinition* Definitions[] = {
     &SignedEIIndicesCommand,
     &ModularityInfoCommand,
     &MoraleCommand,
+    &StructuralBalanceCommand,
+    &RelaxedBalanceCommand,
+    &RelaxedBalanceDiagonalCommand,
+    &PrespecifiedBalanceCommand,
+    &TwoModeBalanceCommand,
+    &TwoModePrespecifiedBalanceCommand,
     &VectorDissimilarityCommand,
     &NetworkDissimilarityCommand,
     &LineDissimilarityCommand,

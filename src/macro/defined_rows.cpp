@@ -18,6 +18,7 @@
 #include "macro/macro_arguments.h"
 #include "macro/macro_context.h"
 #include "macro/object_selectors.h"
+#include "objects/vector_object.h"
 #include "platform/dialogs.h"
 
 #include <vector>
@@ -61,6 +62,36 @@ vec* VectorOfLine(MacroCall& c, const ObjectParam& o) {
     for (vec* v = c.s.VectorList; v != nullptr; v = v->nasl)
         if (v->oznaka_tabele == c.arg(o.lineArg).whole)
             return v;
+    return c.s.CurrentVector;
+}
+
+// A replay's selector is missing when the run has none.
+bool ShownSelector(const ComboBox* c) {
+    return c != nullptr && c->Visible;
+}
+std::string_view SelectorText(const ComboBox* c) {
+    return c != nullptr ? std::string_view(c->Text) : std::string_view();
+}
+
+// An object the line does not name (ObjectParam::takenFromSelectors): the
+// current one of its kind, or the one the replay's second or third selector
+// names while it is shown.
+clu1* ObjectOfSelectors(MacroCall& c, const ObjectParam& o) {
+    const ObjectSelectors& sel = c.ctx.selectors;
+    switch (o.object) {
+    case CommandObject::SecondPartition:
+        return FindSecondPartition(c.s, ShownSelector(sel.Drugipart), SelectorText(sel.Drugipart));
+    case CommandObject::ThirdPartition:
+        return FindThirdPartition(c.s, ShownSelector(sel.TretjiPart), SelectorText(sel.TretjiPart));
+    default:
+        return c.s.CurrentPartition;
+    }
+}
+
+vec* VectorOfSelectors(MacroCall& c, const ObjectParam& o) {
+    const ObjectSelectors& sel = c.ctx.selectors;
+    if (o.object == CommandObject::SecondVector)
+        return FindSecondVector(c.s, ShownSelector(sel.Drugivekt), SelectorText(sel.Drugivekt));
     return c.s.CurrentVector;
 }
 
@@ -270,11 +301,17 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             objects.push_back(named);
             continue;
         }
+        if (o.takenFromSelectors) {
+            objects.push_back(ObjectOfSelectors(c, o));
+            continue;
+        }
         objects.push_back(LeftOut(c, o) ? nullptr : ObjectOfLine(c, o));
     }
     std::vector<vec*> vectors;
     for (const ObjectParam& o : d.vectors)
-        vectors.push_back(LeftOut(c, o) ? nullptr : VectorOfLine(c, o));
+        vectors.push_back(o.takenFromSelectors ? VectorOfSelectors(c, o)
+                          : LeftOut(c, o)      ? nullptr
+                                               : VectorOfLine(c, o));
     std::vector<net1*> networks;
     for (const ObjectParam& o : d.networks)
         networks.push_back(LeftOut(c, o) ? nullptr : NetworkOfLine(c, o));

@@ -52,7 +52,7 @@ void OptionsFormActivate(TForm1& main, TForm9& o) {
 void ConnectOptionsWindow(TForm1& main, TForm9& o, SettingsWindows& ini) {
     main.Options = &o;
     o.Button8.OnClick = [&main] { DendrogramRunClick(main); };
-    o.Button6.OnClick = [&main] { SignedPartitioningCommand(main); };
+    o.Button6.OnClick = [&main] { SignedPartitioningRunClick(main); };
     o.Button9.OnClick = [&main] { RelationalConstraintRunClick(main); };
     o.Button7.OnClick = [&main] { FragmentFindClick(main); };
 

@@ -106,6 +106,9 @@ TEST(DefinedCommands, EachHasOneMacroRowReadByItsGrammar) {
         }
         // Each vector it works on is named by a vector argument.
         for (const ObjectParam& v : d->vectors) {
+            // A vector the line takes from the selectors, as the menu does.
+            if (v.takenFromSelectors)
+                continue;
             ASSERT_LT(v.lineArg, grammar.size()) << name;
             EXPECT_EQ(grammar[v.lineArg].kind, ArgKind::Object) << name;
             EXPECT_TRUE(grammar[v.lineArg].role == MacroRole::FirstVector ||

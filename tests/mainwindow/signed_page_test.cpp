@@ -129,7 +129,7 @@ TEST_F(SignedPage, RunChoosesTheProcedureByTheBoxes) {
     PartitionOf({1, 0, 2, 2});
     OptionsModel& m = s->Options;
     m.Edit10 = "3";
-    SignedPartitioningCommand(w->Form1);
+    SignedPartitioningRunClick(w->Form1);
     EXPECT_EQ(Messages().back(), "Value 0 in Partition not allowed.");
     s->CurrentPartition->p[2] = 1;
     const struct {
@@ -144,7 +144,7 @@ TEST_F(SignedPage, RunChoosesTheProcedureByTheBoxes) {
         m.RelaxedBalance = c.relaxed;
         m.RelPrespec = c.prespecified;
         clu1* start = s->CurrentPartition;
-        SignedPartitioningCommand(w->Form1);
+        SignedPartitioningRunClick(w->Form1);
         ASSERT_NE(s->CurrentPartition, start) << c.code;
         s->CurrentPartition = start;
     }
@@ -155,7 +155,7 @@ TEST_F(SignedPage, RunChoosesTheProcedureByTheBoxes) {
     // Two-mode: a column cluster not above the rows' clusters.
     NewCurrentNetwork(*s, 3, 1);
     PartitionOf({2, 1, 3});
-    SignedPartitioningCommand(w->Form1);
+    SignedPartitioningRunClick(w->Form1);
     EXPECT_EQ(Messages().back(), "Partition is not compatible with selected 2-mode network.");
 }
 

@@ -211,6 +211,11 @@ struct ObjectParam {
     // The line's mapping leaves the current object of its kind as it was
     // (the second network's VertexID of a SELECT2 line).
     bool mappedAside = false;
+    // A partition or vector the macro line does not name: the line takes the
+    // one the main window's selectors show (the current one, or the one the
+    // second or third selector names while it is shown), as the menu item
+    // does (the balance constraints' partitions and vectors).
+    bool takenFromSelectors = false;
 };
 
 // Whether a line of this code word carries the object.

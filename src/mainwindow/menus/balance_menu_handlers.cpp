@@ -1,24 +1,41 @@
-// Network > Signed Network > Create Partition > Structural Balance
-// Partitioning: the Options window's page "Partitioning Signed Networks",
-// and its RUN button, which checks the network and the start partition and
-// runs the plain, relaxed, prespecified or two-mode procedure the page's
-// boxes choose.
 #include "mainwindow/menus/balance_menu_handlers.h"
 
-#include "communities/balance.h"
-#include "communities/block_balance.h"
-#include "core/frame/command_frame.h"
+#include "communities/balance_commands.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
-#include "macro/balance_constraint_objects.h"
-#include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/menus/defined_command.h"
 #include "mainwindow/options_window.h"
 #include "mainwindow/signed_page.h"
 
-#include <algorithm>
-
 namespace vanzo {
+
+namespace {
+
+// The page's alpha, read as a single-precision number as its other reals
+// are (Structural Balance Inconsistency asks the plain form's alpha as a
+// double).
+bool PageAlpha(Session& s, std::span<double> values) {
+    values[0] = StringToSingle(s.Options.alpha);
+    return true;
+}
+
+// The RUN button's checks in place of the forms' own needs; the page's
+// values are the forms' remembered ones.
+constexpr MenuCommand Plain = AsksValues(
+    WithOwnNeeds(Asks(StructuralBalanceCommand, {}, 0), balance_params::RunNeeds), &PageAlpha);
+constexpr MenuCommand Relaxed =
+    WithOwnNeeds(Asks(RelaxedBalanceCommand, {}, 0), balance_params::RunNeeds);
+constexpr MenuCommand RelaxedDiagonal =
+    WithOwnNeeds(Asks(RelaxedBalanceDiagonalCommand, {}, 0), balance_params::RunNeeds);
+constexpr MenuCommand Prespecified =
+    WithOwnNeeds(Asks(PrespecifiedBalanceCommand, {}, 0), balance_params::RunNeeds);
+constexpr MenuCommand TwoMode =
+    WithOwnNeeds(Asks(TwoModeBalanceCommand, {}, 0), balance_params::TwoModeRunNeeds);
+constexpr MenuCommand TwoModePrespecified =
+    WithOwnNeeds(Asks(TwoModePrespecifiedBalanceCommand, {}, 0), balance_params::TwoModeRunNeeds);
+
+} // namespace
 
 void StructuralBalanceMethod1Click(TForm1& f, MenuItem& item) {
     if (f.Options == nullptr)
@@ -30,62 +47,19 @@ void StructuralBalanceMethod1Click(TForm1& f, MenuItem& item) {
     o.ShowPage(o.SignedOptions, "  " + item.Caption);
 }
 
-void SignedPartitioningCommand(TForm1& f) {
-    Session& s = f.S();
-    const net1* net = s.CurrentNetwork;
-    const clu1* p = s.CurrentPartition;
-    if (!Precondition(s, net != nullptr && p != nullptr && p->dimen == net->dimen,
-                      "Network and Partition of equal size needed."))
-        return;
-    if (!Precondition(s, std::none_of(p->p.begin() + 1, p->p.end(), [](vint c) { return c == 0; }),
-                      "Value 0 in Partition not allowed."))
-        return;
-    const vint rows = net->dimen2;
-    if (rows > 0) {
-        vint k1 = 0;
-        for (vint v = 1; v <= rows; ++v)
-            k1 = std::max(k1, p->p[v]);
-        for (vint v = rows + 1; v <= net->dimen; ++v)
-            if (!Precondition(s, p->p[v] > k1,
-                              "Partition is not compatible with selected 2-mode network."))
-                return;
-    }
+// A two-mode network runs a two-mode form, "Relaxed balance" playing no
+// part; a one-mode network (or none, which the checks refuse) the plain,
+// relaxed or prespecified form.
+void SignedPartitioningRunClick(TForm1& f) {
+    const Session& s = f.S();
     const OptionsModel& m = s.Options;
-    const std::int64_t repetitions = StringToInt(m.Edit10);
-    const double alpha = StringToSingle(m.alpha), penalty = StringToSingle(m.Edit14);
-    const vint nullBlocks = StringToInt(m.Edit13), minimum = StringToInt(m.Edit11);
-    const vint minimumColumns = StringToInt(m.Edit12);
-    const BalanceConstraints constraints =
-        BalanceConstraintsOf(s, &f.Drugipart, &f.TretjiPart, &f.Drugivekt);
-    if (rows > 0) {
-        TwoModeBalanceParams t;
-        t.repetitions = repetitions;
-        t.alpha = alpha;
-        t.penalty = penalty;
-        t.nullBlocks = nullBlocks;
-        t.minimumRows = minimum;
-        t.minimumColumns = minimumColumns;
-        if (m.RelPrespec)
-            PartitionTwoModeByPrespecifiedBalance(s, f.Rng, t, m.StringGrid1, constraints);
-        else
-            PartitionTwoModeByBalance(s, f.Rng, t);
-    } else if (m.RelaxedBalance) {
-        RelaxedBalanceParams r;
-        r.repetitions = repetitions;
-        r.alpha = alpha;
-        r.penalty = penalty;
-        r.minimum = minimum;
-        r.nullBlocks = nullBlocks;
-        r.location = m.RadioGroup2;
-        r.diagonalPositive = m.CheckBox18;
-        if (m.RelPrespec)
-            PartitionByPrespecifiedBalance(s, f.Rng, r, m.StringGrid1, constraints);
-        else
-            PartitionByRelaxedBalance(s, f.Rng, r);
-    } else {
-        PartitionByStructuralBalance(s, f.Rng, repetitions, alpha, minimum);
-    }
-    f.RefreshSelectors();
+    const bool twoMode = s.CurrentNetwork != nullptr && s.CurrentNetwork->dimen2 > 0;
+    if (twoMode)
+        RunMenuCommand(f, m.RelPrespec ? TwoModePrespecified : TwoMode);
+    else if (!m.RelaxedBalance)
+        RunMenuCommand(f, Plain);
+    else
+        RunMenuCommand(f, m.RelPrespec ? Prespecified : m.CheckBox18 ? RelaxedDiagonal : Relaxed);
 }
 
 } // namespace vanzo

@@ -1,8 +1,7 @@
 // Network > Signed Network > Create Partition > Structural Balance
-// Partitioning: the Options window's page "Partitioning Signed Networks",
-// and its RUN button, which checks the network and the start partition and
-// runs the plain, relaxed, prespecified or two-mode procedure the page's
-// boxes choose.
+// Partitioning: the item opens the Options window's page "Partitioning
+// Signed Networks", whose RUN runs the definition the page's boxes and the
+// network's modes pick (communities/balance_commands.h).
 #pragma once
 
 namespace vanzo {
@@ -11,6 +10,6 @@ class TForm1;
 class MenuItem;
 
 void StructuralBalanceMethod1Click(TForm1& f, MenuItem& item);
-void SignedPartitioningCommand(TForm1& f);
+void SignedPartitioningRunClick(TForm1& f);
 
 } // namespace vanzo

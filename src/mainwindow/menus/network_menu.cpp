@@ -57,7 +57,7 @@
 #include "analysis/valued_core_commands.h"
 #include "analysis/vertex_index_commands.h"
 #include "analysis/zeleny.h"
-#include "communities/balance.h"
+#include "communities/balance_commands.h"
 #include "communities/community_commands.h"
 #include "communities/label_propagation.h"
 #include "communities/label_propagation_commands.h"
@@ -78,7 +78,6 @@
 #include "mainwindow/menus/defined_command.h"
 #include "mainwindow/menus/genealogy_menu_handlers.h"
 #include "mainwindow/menus/generator_menu_commands.h"
-#include "mainwindow/menus/label_propagation_menu_handlers.h"
 #include "mainwindow/menus/main_menus.h"
 #include "mainwindow/menus/menu_questions.h"
 #include "mainwindow/menus/multiple_lines_menu_handlers.h"
@@ -143,6 +142,10 @@ constexpr MenuCommand RemoveSelectedVertices = AsksAll(RemoveVerticesCommand);
 constexpr MenuCommand RegexPartition = AsksAll(RegexPartitionCommand);
 constexpr MenuCommand SignedEIIndicesInfo = AsksAll(SignedEIIndicesCommand);
 constexpr MenuCommand SignedModularityInfo = AsksAll(SignedModularityInfoCommand);
+// Structural Balance Inconsistency: the plain form's alpha asked, no
+// repetitions (the Report of the current partition), clusters of any size.
+constexpr MenuCommand BalanceInconsistency = {
+    .definition = &StructuralBalanceCommand, .asked = 1, .fixed = {0, 1}, .fixedCount = 2};
 // Zeleny Approach refuses a cluster 0 before its dialog.
 constexpr MenuCommand MoraleItem = Asks(MoraleCommand, morale_params::MenuNeeds, 4);
 // A member beyond the network is named before the question.
@@ -1004,7 +1007,7 @@ constexpr MenuRow NetworkMenuTable[] = {
         .When(&OptionsConnected),
     Item(3, "OptimizeMoraleIndex1", "Zeleny Approach*").Shown(HideInLarge).Runs(MoraleItem),
     Item(2, "Info6", "Info"),
-    Item(3, "Str1", "Structural Balance Inconsistency").Runs(&Str1Click, BalanceCode),
+    Item(3, "Str1", "Structural Balance Inconsistency").Runs(BalanceInconsistency),
     Item(3, "MoraleScores1", "Zeleny Indices").Runs(ZelenyIndices),
     Item(3, "SignedModularity1", "Signed Modularity").Runs(SignedModularityInfo),
     Item(3, "SeignedEIIndices1", "Signed E-I Indices").Runs(SignedEIIndicesInfo),
