@@ -23,6 +23,7 @@ constexpr DrawMenuCommand AppendToProject{.definition = &AppendToProjectFileComm
 // with the window's quality and grey scale.
 constexpr DrawMenuCommand BitmapPictureItem{.definition = &BitmapPictureCommand};
 constexpr DrawMenuCommand JpegPictureItem{.definition = &JpegPictureCommand, .asked = 0};
+constexpr DrawMenuCommand EpsPictureItem{.definition = &EpsPictureCommand, .asked = 0};
 
 } // namespace
 
@@ -30,7 +31,7 @@ std::span<const DrawMenuRow> DrawExportMenuRows() {
     static constexpr DrawMenuRow rows[] = {
         Item(1, "Export1", "Export"),
         Item(2, "N2D1", "2D"),
-        Item(3, "EPSPS1", "EPS/PS").Runs(&EpsPicture),
+        Item(3, "EPSPS1", "EPS/PS").Runs(&DrawCommandItem<EpsPictureItem>),
         Item(3, "SVG1", "SVG"),
         Item(4, "General1", "General").Runs(&SvgItem<PictureKind::SvgGeneral>),
         Item(4, "LabelsArcsEdges1", "Labels/Arcs/Edges")

@@ -23,14 +23,6 @@ namespace vanzo {
 
 namespace {
 
-constexpr const char* EpsFilter =
-    "EPS - WYSIWYG (*.eps)|*.eps|EPS - Clip (*.eps)|*.eps|EPS - NoClip (*.eps)|*.eps|PS - "
-    "WYSIWYG (*.ps)|*.ps|PS - Clip (*.ps)|*.ps|PS - NoClip (*.ps)|*.ps";
-
-} // namespace
-
-namespace {
-
 void Redraw(TForm8& w) {
     w.RedrawNetwork(w.MarkVerticesUsing, true);
 }
@@ -46,40 +38,6 @@ FileDialogRequest SaveRequest(const Session& s, const std::string& filter,
 }
 
 } // namespace
-
-// ---- EPS/PS
-
-void EpsPicture(TForm8& w, MenuItem&) {
-    Session& s = w.S();
-    FileDialogRequest r = SaveRequest(s, EpsFilter, "");
-    r.filterIndex = s.EpsFilter;
-    const auto chosen = DialogsOf(s).SaveFile(r);
-    if (!chosen || chosen->path.empty())
-        return;
-    s.EpsFilter = static_cast<std::uint8_t>(chosen->filterIndex);
-    PictureExportArgs a;
-    a.kind = PictureKind::Eps;
-    a.usePartition = w.PartitionShown;
-    a.useVector = w.VectorShown;
-    a.markClusterOnly = w.SelectedGroup1.Checked;
-    a.vertexLabelMode = w.MarkVerticesUsing;
-    a.fileName = chosen->path;
-    a.epsKind = chosen->filterIndex;
-    a.pageWidth = static_cast<std::uint16_t>(w.Width);
-    a.pageHeight = static_cast<std::uint16_t>(w.Height);
-    a.drawArcs = w.Arcs1.Checked;
-    a.drawEdges = w.Edges2.Checked;
-    a.lineLabelMode = w.No3.Checked ? 0 : w.withLabels1.Checked ? 1 : 2;
-    a.sizeFactor = w.SizeofVertices / 8;
-    a.classPartition = a.colorPartition = s.CurrentPartition;
-    if (w.ExportOptions != nullptr) {
-        ExportLayoutPicture(w.View(), *w.ExportOptions, a);
-    } else {
-        const TForm10 defaults(s);
-        ExportLayoutPicture(w.View(), defaults, a);
-    }
-    s.Export_Dir = FolderOf(chosen->path);
-}
 
 // ---- SVG pictures
 

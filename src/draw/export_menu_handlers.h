@@ -9,7 +9,6 @@ namespace vanzo {
 class TForm8;
 class MenuItem;
 
-void EpsPicture(TForm8& w, MenuItem& item);
 // The SVG pictures without line values.
 void SvgPicture(TForm8& w, PictureKind kind);
 template <PictureKind Kind> void SvgItem(TForm8& w, MenuItem&) {

@@ -1,8 +1,10 @@
 #include "draw/picture_commands.h"
+#include "draw/draw_view_commands.h"
 
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
+#include "export/export_options_window.h"
 #include "platform/textfile.h"
 
 #include <algorithm>
@@ -59,22 +61,6 @@ bool SavePicture(CommandRun& r, std::string_view extension) {
 
 } // namespace
 
-void ShowAndPaint(TForm8& w, bool show) {
-    const std::uint8_t mode = w.MarkVerticesUsing;
-    w.MarkVerticesUsing = 10;
-    w.Show();
-    w.RedrawNetwork(mode, show);
-    w.MarkVerticesUsing = mode;
-}
-
-bool RunDrawView(CommandRun& r, std::span<const double>) {
-    TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
-    if (!r.s.DrawWindowOff)
-        ShowAndPaint(w);
-    w.LogDrawCommand();
-    return true;
-}
-
 bool RunBitmapPicture(CommandRun& r, std::span<const double>) {
     return SavePicture(r, picture_params::BitmapFile[0].defaultExtension);
 }
@@ -86,6 +72,39 @@ bool RunJpegPicture(CommandRun& r, std::span<const double> values) {
     if (values[1] >= 1)
         w.GreyScaleJpeg = true;
     return SavePicture(r, picture_params::JpegFile[0].defaultExtension);
+}
+
+PictureExportArgs ViewPictureArgs(const TForm8& w) {
+    PictureExportArgs a;
+    a.usePartition = w.PartitionShown;
+    a.useVector = w.VectorShown;
+    a.markClusterOnly = w.SelectedGroup1.Checked;
+    a.vertexLabelMode = w.MarkVerticesUsing;
+    a.pageWidth = static_cast<std::uint16_t>(w.Width);
+    a.pageHeight = static_cast<std::uint16_t>(w.Height);
+    a.drawArcs = w.Arcs1.Checked;
+    a.drawEdges = w.Edges2.Checked;
+    a.lineLabelMode = w.No3.Checked ? 0 : w.withLabels1.Checked ? 1 : 2;
+    a.sizeFactor = w.SizeofVertices / 8;
+    return a;
+}
+
+bool RunEpsPicture(CommandRun& r, std::span<const double> values) {
+    Session& s = r.s;
+    TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
+    if (values[0] > 0)
+        s.EpsFilter = static_cast<std::uint8_t>(values[0]);
+    PictureExportArgs a = ViewPictureArgs(w);
+    a.kind = PictureKind::Eps;
+    a.fileName = r.files[0];
+    a.epsKind = s.EpsFilter;
+    // The partition that colours the vertices is the current one, drawn
+    // while the window shows it.
+    a.classPartition = a.colorPartition = w.PartitionShown ? s.CurrentPartition : nullptr;
+    const int failed = s.FailedSaves;
+    const TForm10 defaults(s);
+    ExportLayoutPicture(w.View(), w.ExportOptions != nullptr ? *w.ExportOptions : defaults, a);
+    return s.FailedSaves == failed;
 }
 
 } // namespace vanzo

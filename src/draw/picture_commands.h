@@ -1,31 +1,19 @@
 // The definitions of the Draw window's pictures of what it shows: the
-// drawing itself (DRAW) and the pictures the painter saves, bitmaps
-// (BITMAP) and JPEG (JPEG), E lines. A line first sets the view from the
-// objects it names (macro/draw_code_helpers.h: DefinedPictureRow), a menu
-// item from the objects it chose; the run then works with the view as the
-// window shows it. The large editions keep no vertex records: there the
-// lines do nothing and the items are disabled.
+// pictures the painter saves, bitmaps (BITMAP) and JPEG (JPEG), and the
+// EPS/PS pictures (EPS), E lines. A line first sets the view from the
+// objects it names (macro/draw_code_helpers.h: DefinedPictureRow), the
+// menu item saves the view the window shows; the run then works with the
+// view as the window shows it (draw/draw_view_commands.h draws it). The
+// large editions keep no vertex records: there the lines do nothing.
 #pragma once
 
 #include "core/frame/command_definition.h"
 #include "core/frame/log_codes.h"
-#include "draw/draw_codes.h"
+#include "export/picture_export.h"
 
 namespace vanzo {
 
 class TForm8;
-
-// Shows the window and paints what it shows (RedrawNetwork's `show`), the
-// vertex mark mode held at 10 meanwhile so that window events do not redraw.
-void ShowAndPaint(TForm8& w, bool show = true);
-
-// Shows and paints the window unless DRAWWINDOW OFF is in force, then logs
-// the drawing (also under DRAWWINDOW OFF).
-bool RunDrawView(CommandRun& r, std::span<const double> values);
-
-// The partition, vector, second vector, second and third partition drawn.
-inline constexpr CommandDefinition DrawViewCommand{
-    .code = DrawCode, .grammar = "int int int int int", .run = &RunDrawView};
 
 // The picture the painter saves to the file (a bitmap, a JPEG picture by
 // the name's ending), unless DRAWWINDOW OFF is in force; a JPEG line's
@@ -35,6 +23,14 @@ inline constexpr CommandDefinition DrawViewCommand{
 // it is.
 bool RunBitmapPicture(CommandRun& r, std::span<const double> values);
 bool RunJpegPicture(CommandRun& r, std::span<const double> values);
+// The EPS/PS picture of the view with the export options; false when it
+// could not be written. The kind is the save dialog's filter line, kept as
+// the session's EpsFilter; a line draws the kind last chosen.
+bool RunEpsPicture(CommandRun& r, std::span<const double> values);
+
+// The arguments of a picture of what the window shows: its partition,
+// vectors, labels, lines, page and vertex size.
+PictureExportArgs ViewPictureArgs(const TForm8& w);
 
 namespace picture_params {
 
@@ -57,6 +53,22 @@ inline constexpr CommandParam JpegSettings[] = {
     {.kind = ParamKind::Whole, .ranged = false, .lineArg = 6},
     {.kind = ParamKind::Whole, .ranged = false, .lineArg = 7}};
 
+// The kind: the filter line chosen, 0 on a line (the session's).
+inline constexpr double EpsKindOfFilter[] = {1, 2, 3, 4, 5, 6};
+inline constexpr CommandParam EpsKind[] = {
+    {.kind = ParamKind::Whole, .ranged = false, .offLine = true}};
+inline constexpr FileParam EpsFile[] = {
+    {.dialog = FileDialogKind::Save,
+     .filter = "EPS - WYSIWYG (*.eps)|*.eps|EPS - Clip (*.eps)|*.eps|EPS - NoClip "
+               "(*.eps)|*.eps|PS - WYSIWYG (*.ps)|*.ps|PS - Clip (*.ps)|*.ps|PS - NoClip "
+               "(*.ps)|*.ps",
+     .lineArg = 5,
+     .folder = FileFolder::Export,
+     .folderKeptWhenFailed = true,
+     .filterValues = EpsKindOfFilter,
+     .filterParam = 0,
+     .opensAtEpsFilter = true}};
+
 } // namespace picture_params
 
 inline constexpr CommandDefinition BitmapPictureCommand{.code = BitmapECode,
@@ -68,5 +80,11 @@ inline constexpr CommandDefinition JpegPictureCommand{.code = JpegECode,
                                                       .params = picture_params::JpegSettings,
                                                       .run = &RunJpegPicture,
                                                       .files = picture_params::JpegFile};
+
+inline constexpr CommandDefinition EpsPictureCommand{.code = EpsPictureCode,
+                                                     .grammar = "int int int int int file",
+                                                     .params = picture_params::EpsKind,
+                                                     .run = &RunEpsPicture,
+                                                     .files = picture_params::EpsFile};
 
 } // namespace vanzo

@@ -41,6 +41,7 @@
 #include "communities/quality_commands.h"
 #include "communities/travelling_salesman_commands.h"
 #include "core/base/edition.h"
+#include "draw/draw_view_commands.h"
 #include "draw/layers_commands.h"
 #include "draw/layout_correlation_commands.h"
 #include "draw/picture_commands.h"
@@ -542,6 +543,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &DrawViewCommand,
     &BitmapPictureCommand,
     &JpegPictureCommand,
+    &EpsPictureCommand,
     &VrmlSceneCommand,
     &X3dSceneCommand,
     &MdlMolfileCommand,

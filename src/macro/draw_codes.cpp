@@ -9,6 +9,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
+#include "draw/draw_view_commands.h"
 #include "draw/draw_window.h"
 #include "draw/picture_commands.h"
 #include "draw/spin_commands.h"

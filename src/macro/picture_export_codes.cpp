@@ -1,10 +1,12 @@
-// The E line of the Draw window's EPS/PS picture and the N line of a
-// network appended to a project file (draw/project_append_commands.h).
+// The E lines of the Draw window's EPS/PS (draw/picture_commands.h) and SVG
+// pictures and the N line of a network appended to a project file
+// (draw/project_append_commands.h).
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
+#include "draw/picture_commands.h"
 #include "draw/project_append_commands.h"
 #include "draw/svg_export_command.h"
 #include "export/export_options_window.h"
@@ -25,18 +27,8 @@ namespace {
 // The arguments of a picture line with the window's current options.
 PictureExportArgs LineArgs(MacroCall& c, TForm8& w) {
     PictureObjects(c, w);
-    PictureExportArgs a;
-    a.usePartition = w.PartitionShown;
-    a.useVector = w.VectorShown;
-    a.markClusterOnly = w.SelectedGroup1.Checked;
-    a.vertexLabelMode = w.MarkVerticesUsing;
+    PictureExportArgs a = ViewPictureArgs(w);
     a.fileName = c.arg(5).text;
-    a.pageWidth = static_cast<std::uint16_t>(w.Width);
-    a.pageHeight = static_cast<std::uint16_t>(w.Height);
-    a.drawArcs = w.Arcs1.Checked;
-    a.drawEdges = w.Edges2.Checked;
-    a.lineLabelMode = w.No3.Checked ? 0 : w.withLabels1.Checked ? 1 : 2;
-    a.sizeFactor = w.SizeofVertices / 8;
     return a;
 }
 
@@ -51,19 +43,6 @@ bool Export(MacroCall& c, TForm8& w, const PictureExportArgs& a) {
         ExportLayoutPicture(w.View(), defaults, a);
     }
     return s.FailedSaves == failed;
-}
-
-// The EPS kind is the last line of the window's save dialog; the partition
-// that colours the vertices is the line's first partition, as on the menu
-// path.
-bool Eps(MacroCall& c) {
-    TForm8* w = c.ctx.services.DrawWindow;
-    if (!FullVertexData || w == nullptr)
-        return true;
-    PictureExportArgs a = LineArgs(c, *w);
-    a.epsKind = c.s.EpsFilter;
-    a.classPartition = a.colorPartition = w->PartitionShown ? c.s.CurrentPartition : nullptr;
-    return Export(c, *w, a);
 }
 
 // The SVG kind and line-value style of the line are checked as the menu
@@ -98,8 +77,7 @@ bool Svg(MacroCall& c) {
     return Export(c, *w, a);
 }
 
-constexpr MacroCommandRow EpsRow{EpsPictureCode.word,        CodeMatch::Whole, 0,
-                                 "int int int int int file", std::nullopt,     &Eps};
+constexpr MacroCommandRow EpsRow = DefinedPictureRow<EpsPictureCommand>();
 constexpr MacroCommandRow SvgRow{SvgPictureCode.word,
                                  CodeMatch::Whole,
                                  0,

@@ -1,5 +1,5 @@
-// The Draw menu's items beside the DRAW line, and the Draw window's bitmap
-// and JPEG items beside the BITMAP and JPEG lines: from the same objects
+// The Draw menu's items beside the DRAW line, and the Draw window's bitmap,
+// JPEG and EPS/PS items beside the BITMAP, JPEG and EPS lines: from the same objects
 // the same drawing or picture, log line and messages. The Draw items check
 // their objects and the drawing limit; a line draws what it names, an
 // object that does not map or does not fit drawn without.
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -92,8 +93,10 @@ struct DrawWorld : drift::World {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    // Clicks the Draw window's item, the dialogs answered in turn.
+    // Clicks the Draw window's item in the window shown, the dialogs
+    // answered in turn.
     void DrawItem(const std::string& item, const std::string& answers) {
+        draw.Show();
         for (std::size_t at = 0; at < answers.size();) {
             const std::size_t end = std::min(answers.find('|', at), answers.size());
             d.AddAnswer(answers.substr(at, end - at));
@@ -240,6 +243,56 @@ TEST_F(DrawViewDrift, PicturesOnBothPaths) {
         macro.Macro(c.line);
         EXPECT_EQ(macro.Outcome(), byMenu);
         EXPECT_EQ(macro.saves, menu.saves);
+    }
+}
+
+// The EPS/PS picture: the item writes the kind of the filter line it
+// chooses and keeps it, the line writes the kind last chosen; the same file
+// (but its date) and log line from the same view.
+TEST_F(DrawViewDrift, EpsPicturesOnBothPaths) {
+    if (!FullVertexData)
+        GTEST_SKIP() << "the large editions keep no vertex records";
+    struct Case {
+        const char* answers;
+        const char* line; // "" for the item's own case
+        vint network;
+        bool partitionShown;
+        int kind; // the filter line, kept as EpsFilter
+        std::string logged;
+    };
+    const Case cases[] = {
+        // The dialog opens at the kind last chosen.
+        {"p.eps", "E 1 EPS 1 0 0 0 0 \"p.eps\"", 4, true, 3, "E 1 EPS 1 0 0 0 0 \"p.eps\""},
+        {"p.ps\t5", "E 1 EPS 0 0 0 0 0 \"p.ps\"", 4, false, 5, "E 1 EPS 0 0 0 0 0 \"p.ps\""},
+        // A partition that does not map is drawn without.
+        {"p.eps\t2", "E 1 EPS 9 0 0 0 0 \"p.eps\"", 4, false, 2, "E 1 EPS 0 0 0 0 0 \"p.eps\""},
+        // The dialog cancelled: nothing written, the kind kept.
+        {"<cancel>", "", 4, false, 3, ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answers);
+        ++n;
+        DrawWorld menu(c.network, c.network, 0, "menu" + std::to_string(n) + ".log");
+        menu.s.EpsFilter = 3;
+        menu.draw.PartitionShown = c.partitionShown;
+        menu.DrawItem("EPSPS1", c.answers);
+        const DrawOutcome byMenu = menu.Outcome();
+        EXPECT_TRUE(byMenu.messages.empty());
+        EXPECT_EQ(byMenu.logged, c.logged);
+        EXPECT_EQ(menu.s.EpsFilter, c.kind);
+        if (*c.line == '\0')
+            continue;
+        const std::string file =
+            std::string(c.answers).substr(0, std::string(c.answers).find('\t'));
+        const std::string picture = drift::PictureWithoutDate(DrawWorld::ReadBytes(file));
+        ASSERT_FALSE(picture.empty());
+        std::filesystem::remove(file);
+        DrawWorld macro(c.network, c.network, 0, "line" + std::to_string(n) + ".log");
+        macro.s.EpsFilter = static_cast<std::uint8_t>(c.kind);
+        macro.Macro(c.line);
+        EXPECT_EQ(macro.Outcome(), byMenu);
+        EXPECT_EQ(drift::PictureWithoutDate(DrawWorld::ReadBytes(file)), picture);
     }
 }
 

@@ -292,6 +292,9 @@ struct FileParam {
     // The dialog opens at the network writer's filter position
     // (Session::NetWriteFilter) in place of the first.
     bool opensAtNetWriteFilter = false;
+    // The dialog opens at the EPS/PS pictures' filter position
+    // (Session::EpsFilter) in place of the first.
+    bool opensAtEpsFilter = false;
     // The macro line carries the name after the values `lineReads` read:
     // the rest of the line up to its last " (" (NameUpToCount), blanks and
     // folders included, in place of its `lineArg` argument.

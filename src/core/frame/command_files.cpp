@@ -30,6 +30,8 @@ std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p, int
         request.filterIndex = s.NetReadFilter;
     if (p.opensAtNetWriteFilter)
         request.filterIndex = s.NetWriteFilter;
+    if (p.opensAtEpsFilter)
+        request.filterIndex = s.EpsFilter;
     const bool save = p.dialog == FileDialogKind::Save;
     request.oldStyle = save && s.OldStyleDialogs;
     const std::optional<FileDialogResult> chosen =

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "draw/draw_kinds.h"
-#include "draw/picture_commands.h"
+#include "draw/draw_view_commands.h"
 #include "mainwindow/menus/defined_command.h"
 
 namespace vanzo {

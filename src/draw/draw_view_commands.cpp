@@ -1,0 +1,24 @@
+#include "draw/draw_view_commands.h"
+
+#include "core/frame/session.h"
+#include "draw/draw_window.h"
+
+namespace vanzo {
+
+void ShowAndPaint(TForm8& w, bool show) {
+    const std::uint8_t mode = w.MarkVerticesUsing;
+    w.MarkVerticesUsing = 10;
+    w.Show();
+    w.RedrawNetwork(mode, show);
+    w.MarkVerticesUsing = mode;
+}
+
+bool RunDrawView(CommandRun& r, std::span<const double>) {
+    TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
+    if (!r.s.DrawWindowOff)
+        ShowAndPaint(w);
+    w.LogDrawCommand();
+    return true;
+}
+
+} // namespace vanzo
