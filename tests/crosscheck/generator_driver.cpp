@@ -42,8 +42,9 @@ int DriverMain(int argc, char** argv) {
         made = GenerateScaleFreeRetrying(s, random, p);
     } else if (kind == "bernoulli" && argc == 7) {
         random.FixClockSeeds(std::strtoull(argv[6], nullptr, 10));
-        made = GenerateBernoulliPoisson(s, random, std::atoi(argv[2]), std::atof(argv[3]),
-                                        std::atoi(argv[4]), std::atoll(argv[5]));
+        const auto named = BernoulliPoissonKindNumbered(std::atoi(argv[4]));
+        made = named && GenerateBernoulliPoisson(s, random, std::atoi(argv[2]), std::atof(argv[3]),
+                                                 *named, std::atoll(argv[5]));
     } else {
         std::cerr << "usage: generator_driver smallworld N K P SEED | scalefree N D ADDING "
                      "ALPHA SEED | bernoulli N D KIND F SEED\n";
