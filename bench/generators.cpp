@@ -74,7 +74,7 @@ template <Work W> void VanzoWork(benchmark::State& state) {
                                      BernoulliPoissonKind::Undirected, 0);
         } else if constexpr (W == ScaleFree) {
             ScaleFreeParameters p;
-            p.kind = 2;
+            p.kind = ScaleFreeKind::Undirected;
             p.nMax = Vertices;
             p.mMax = Infinity;
             p.nInit = 10;

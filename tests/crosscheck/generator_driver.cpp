@@ -31,15 +31,16 @@ int DriverMain(int argc, char** argv) {
     } else if (kind == "scalefree" && argc == 7) {
         random.Seed(std::strtoull(argv[6], nullptr, 10));
         ScaleFreeParameters p;
-        p.kind = 2;
+        p.kind = ScaleFreeKind::Undirected;
         p.nMax = std::atoll(argv[2]);
         p.mMax = Infinity;
         p.nInit = 5;
         p.d = std::atof(argv[3]);
         p.p0 = 0.5;
-        p.adding = std::atoi(argv[4]);
+        const auto adding = ScaleFreeAddingNumbered(std::atoi(argv[4]));
+        p.adding = adding.value_or(ScaleFreeAdding::Free);
         p.alpha = p.beta = std::atof(argv[5]);
-        made = GenerateScaleFreeRetrying(s, random, p);
+        made = adding && GenerateScaleFreeRetrying(s, random, p);
     } else if (kind == "bernoulli" && argc == 7) {
         random.FixClockSeeds(std::strtoull(argv[6], nullptr, 10));
         const auto named = BernoulliPoissonKindNumbered(std::atoi(argv[4]));

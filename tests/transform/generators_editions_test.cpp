@@ -45,7 +45,7 @@ TEST(GeneratorsEditions, SameNetworksWithoutRecordsInTheLargeEditions) {
     ASSERT_TRUE(GenerateSmallWorld(s, random, 500, 3, 0.2));
     EXPECT_EQ(CountLines(*s.CurrentNetwork), 1500);
     ScaleFreeParameters p;
-    p.kind = 2;
+    p.kind = ScaleFreeKind::Undirected;
     p.nMax = 400;
     p.mMax = Infinity;
     p.nInit = 5;
