@@ -301,13 +301,20 @@ constexpr MenuCommand DuplicateOnlyVertices =
 constexpr MenuCommand DuplicateAlsoIncidentLines =
     WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 1);
 // Normalize 1-Mode by the loops: the item's kind.
-constexpr MenuCommand ByLoopsGeo = Fixed(NormalizeByLoopsCommand, 1);
-constexpr MenuCommand ByLoopsInput = Fixed(NormalizeByLoopsCommand, 2);
-constexpr MenuCommand ByLoopsOutput = Fixed(NormalizeByLoopsCommand, 3);
-constexpr MenuCommand ByLoopsMin = Fixed(NormalizeByLoopsCommand, 4);
-constexpr MenuCommand ByLoopsMax = Fixed(NormalizeByLoopsCommand, 5);
-constexpr MenuCommand ByLoopsMinDir = Fixed(NormalizeByLoopsCommand, 6);
-constexpr MenuCommand ByLoopsMaxDir = Fixed(NormalizeByLoopsCommand, 7);
+constexpr MenuCommand ByLoopsGeo =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Geo));
+constexpr MenuCommand ByLoopsInput =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Input));
+constexpr MenuCommand ByLoopsOutput =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Output));
+constexpr MenuCommand ByLoopsMin =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Min));
+constexpr MenuCommand ByLoopsMax =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Max));
+constexpr MenuCommand ByLoopsMinDir =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::MinDir));
+constexpr MenuCommand ByLoopsMaxDir =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::MaxDir));
 constexpr MenuCommand SiblingEdgesInput = AsksAll(SiblingEdgesInputCommand);
 constexpr MenuCommand SiblingEdgesOutput = AsksAll(SiblingEdgesOutputCommand);
 constexpr MenuCommand AddSourceAndSink =
