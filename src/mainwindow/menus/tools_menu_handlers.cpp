@@ -226,51 +226,51 @@ void InkscapeClick(TForm1& f, MenuItem& item) {
 }
 
 // After a send its item becomes the default (bold) item of its submenu.
-static void SendDefault(TForm1& f, MenuItem& item, int which) {
+static void SendDefault(TForm1& f, MenuItem& item, SentObjects which) {
     SendObjectsToStandardEdition(f.S(), ConfirmedProgramPath(f, OutsideProgram::Vanzo), which);
     item.MakeDefault();
 }
-static void SendWithLabels(TForm1& f, MenuItem& item, const std::string& kind, int which) {
-    SendObjectsWithLabelFiles(f.S(), f.Dlg(), ConfirmedProgramPath(f, OutsideProgram::Vanzo), kind,
-                              which);
+static void SendWithLabels(TForm1& f, MenuItem& item, SentLabels labelled, SentObjects which) {
+    SendObjectsWithLabelFiles(f.S(), f.Dlg(), ConfirmedProgramPath(f, OutsideProgram::Vanzo),
+                              labelled, which);
     item.MakeDefault();
 }
 
 void SendtoVanzo1Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, 1);
+    SendDefault(f, item, SentObjects::Network);
 }
 void withDefaultVertexLabels1Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, 2);
+    SendDefault(f, item, SentObjects::WithPartition);
 }
 void withDefaultVertexLabels2Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, 3);
+    SendDefault(f, item, SentObjects::WithVector);
 }
 void withDefaultVertexLabels3Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, 4);
+    SendDefault(f, item, SentObjects::WithPartitionAndVector);
 }
 void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "", 1);
+    SendWithLabels(f, item, SentLabels::Labels, SentObjects::Network);
 }
 void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "", 2);
+    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithPartition);
 }
 void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "", 3);
+    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithVector);
 }
 void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "", 4);
+    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithPartitionAndVector);
 }
 void andDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "DESC", 1);
+    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::Network);
 }
 void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "DESC", 2);
+    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithPartition);
 }
 void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "DESC", 3);
+    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithVector);
 }
 void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, "DESC", 4);
+    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithPartitionAndVector);
 }
 
 // The Excel items check quietly, the cluster too.
