@@ -70,10 +70,11 @@ template <Work W> void VanzoWork(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         if constexpr (W == Bernoulli) {
             GenerateBernoulliPoisson(s, random, static_cast<vint>(Vertices),
-                                     2.0 * static_cast<double>(PerVertex), 1, 0);
+                                     2.0 * static_cast<double>(PerVertex),
+                                     BernoulliPoissonKind::Undirected, 0);
         } else if constexpr (W == ScaleFree) {
             ScaleFreeParameters p;
-            p.kind = 2;
+            p.kind = ScaleFreeKind::Undirected;
             p.nMax = Vertices;
             p.mMax = Infinity;
             p.nInit = 10;

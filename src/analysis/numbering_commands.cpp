@@ -10,7 +10,7 @@ bool RunSearchNumbering(CommandRun& r, std::span<const double> values) {
     if ((kind != DepthFirst && kind != BreadthFirst) ||
         (strength != StrongSearch && strength != WeakSearch))
         return false;
-    MakeSearchNumbering(r.s, kind, strength);
+    MakeSearchNumbering(r.s, static_cast<SearchKind>(kind), static_cast<SearchStrength>(strength));
     return true;
 }
 

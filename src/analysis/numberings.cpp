@@ -105,7 +105,7 @@ private:
 
 } // namespace
 
-IntArray SearchNumbers(const net1& net, int kind, int strength) {
+IntArray SearchNumbers(const net1& net, SearchKind kind, SearchStrength strength) {
     const vint n = net.dimen;
     const int filter = strength == StrongSearch ? 1 : 2;
     IntArray num(VertexSlot(n) + 1, 0);
@@ -169,7 +169,7 @@ IntArray CuthillMcKeeOrder(const net1& net, vint start, Random& random) {
     return order;
 }
 
-void MakeSearchNumbering(Session& s, int kind, int strength) {
+void MakeSearchNumbering(Session& s, SearchKind kind, SearchStrength strength) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Numbering");

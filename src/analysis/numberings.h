@@ -21,7 +21,7 @@ enum SearchStrength { StrongSearch = 1, WeakSearch = 2 };
 
 // Entry v (1..n): the number vertex v gets in the search order, 1 for the
 // first vertex reached. Roots in increasing vertex number, lines oldest first.
-IntArray SearchNumbers(const net1& net, int kind, int strength);
+IntArray SearchNumbers(const net1& net, SearchKind kind, SearchStrength strength);
 
 // Entry i (1..n): the vertex numbered i. Each component starts at `start`
 // (the first one, when start is not 0) or at a vertex drawn from those not
@@ -29,7 +29,7 @@ IntArray SearchNumbers(const net1& net, int kind, int strength);
 IntArray CuthillMcKeeOrder(const net1& net, vint start, Random& random);
 
 // The commands: a new current permutation, titled and logged.
-void MakeSearchNumbering(Session& s, int kind, int strength);
+void MakeSearchNumbering(Session& s, SearchKind kind, SearchStrength strength);
 // Seeds the generator from the clock first, as every numbering does.
 void MakeReverseCuthillMcKeeNumbering(Session& s, Random& random, vint start);
 

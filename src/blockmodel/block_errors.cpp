@@ -42,7 +42,8 @@ double TypeError(const BlockParameters& p, int type, std::int64_t count, std::in
                  std::int64_t N) {
     const double weighted =
         p.BlockTypeWeight[static_cast<std::size_t>(type)] * static_cast<double>(penalty);
-    if (p.ErrorType == 2) // "Size"; an empty block is taken as one cell, never divided by 0
+    // An empty block is taken as one cell, never divided by 0.
+    if (p.ErrorType == BlockErrorType::Size)
         return static_cast<double>(count + 1) * weighted /
                static_cast<double>(std::max<std::int64_t>(N, 1));
     return static_cast<double>(count) * weighted;
@@ -254,7 +255,7 @@ double BlockErrors1M::BestBlockError(int r, int s, BlockImage& image, bool recor
     int t = WalkSequence(p_, e1, best1);
     if (r == s) {
         Record(image, r, s, t, CountOf(e1, t));
-        if (recordImage && p_.ValuesMode == 1)
+        if (recordImage && p_.ValuesMode == BlockValues::Averages)
             image.value[image.Cell(r, s)] = t == NoBlockType ? 0.0 : ImageValue(r, s, t);
         return best1;
     }
@@ -271,7 +272,7 @@ double BlockErrors1M::BestBlockError(int r, int s, BlockImage& image, bool recor
     }
     Record(image, r, s, t, CountOf(e1, t));
     Record(image, s, r, u, CountOf(e2, u));
-    if (recordImage && p_.ValuesMode == 1) {
+    if (recordImage && p_.ValuesMode == BlockValues::Averages) {
         image.value[image.Cell(r, s)] = t == NoBlockType ? 0.0 : ImageValue(r, s, t);
         image.value[image.Cell(s, r)] = u == NoBlockType ? 0.0 : ImageValue(s, r, u);
     }
@@ -423,7 +424,7 @@ double BlockErrors2M::BestBlockError(int r, int s, BlockImage& image, bool recor
     double best = 0;
     const int t = WalkSequence(p_, e, best);
     Record(image, r, s, t, CountOf(e, t));
-    if (recordImage && p_.ValuesMode == 1)
+    if (recordImage && p_.ValuesMode == BlockValues::Averages)
         image.value[image.Cell(r, s)] = t == NoBlockType ? 0.0 : ImageValue(r, s, t);
     return best;
 }

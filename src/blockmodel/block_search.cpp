@@ -87,16 +87,16 @@ void BlockSearch::ResetTopTen(int k, int kc) {
         topTen_[VertexSlot(e)].error = EmptyTopTenError;
 }
 
-// Kind 0: unit i gets (i mod k) + 1; kind 1: units 1..k-1 one cluster each,
-// the rest cluster k; kind 2: units 1..k one cluster each, the rest at
-// random. Then the partition is shuffled.
-void BlockSearch::FillStart(BlockClustering& c, int kind) {
+// Cyclic: unit i gets (i mod k) + 1; one each then last: units 1..k-1 one
+// cluster each, the rest cluster k; one each then random: units 1..k one
+// cluster each, the rest at random. Then the partition is shuffled.
+void BlockSearch::FillStart(BlockClustering& c, StartFill fill) {
     const vint n = c.units, k = c.k;
     for (vint i = 1; i <= n; ++i) {
         vint cluster;
-        if (kind == 0)
+        if (fill == StartFill::Cyclic)
             cluster = i % k + 1;
-        else if (kind == 1)
+        else if (fill == StartFill::OneEachThenLast)
             cluster = i < k ? i : k;
         else
             cluster =
@@ -110,13 +110,13 @@ void BlockSearch::FillStart(BlockClustering& c, int kind) {
 void BlockSearch::MakeStartPartition() {
     givenStart_ = false;
     if (!twoMode_) {
-        FillStart(trial_[0], static_cast<int>(repetition_ % 3));
+        FillStart(trial_[0], static_cast<StartFill>(repetition_ % 3));
         return;
     }
     for (int m = 0; m < 2; ++m) {
         std::fill(trial_[VertexSlot(m)].size.begin(), trial_[VertexSlot(m)].size.end(), 0);
-        const int kind = static_cast<int>(std::min<vint>(2, Trunc(random_.NextDouble() * 3)));
-        FillStart(trial_[VertexSlot(m)], kind);
+        const vint drawn = std::min<vint>(2, Trunc(random_.NextDouble() * 3));
+        FillStart(trial_[VertexSlot(m)], static_cast<StartFill>(drawn));
     }
 }
 

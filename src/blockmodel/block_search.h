@@ -120,7 +120,10 @@ private:
     };
     double Score();
     bool Stop();
-    void FillStart(BlockClustering& c, int kind);
+    // The ways of a random start, numbered as a repetition or a draw picks
+    // them (0..2).
+    enum class StartFill { Cyclic = 0, OneEachThenLast = 1, OneEachThenRandom = 2 };
+    void FillStart(BlockClustering& c, StartFill fill);
     bool MovePhase(int m);
     bool ExchangePhase(int m);
     void TrialFromCurrent();

@@ -95,6 +95,13 @@ struct BlockModel {
     std::vector<BlockConstraint> constraints; // ConstraintCount = size()
 };
 
+// How a block's inconsistencies are counted: as they are, or by the size
+// of the block ("Constant", "Size").
+enum class BlockErrorType { Constant = 1, Size = 2 };
+// Whether the image records the averages of the blocks' values ("Without",
+// "Averages"); the report writes the number.
+enum class BlockValues { Without = 0, Averages = 1 };
+
 // The settings of the error and of the search, with their defaults.
 struct BlockParameters {
     int LastBlockType = LastBlockType1M;
@@ -102,8 +109,8 @@ struct BlockParameters {
     std::array<std::uint8_t, BlockTypeCount> BlockTypePriority{};
     // The type that has priority p at index p (1..LastBlockType + 1); -1 where none.
     std::array<int, BlockTypeCount + 1> BlockTypeSequence{};
-    int ErrorType = 1;        // 1 "Constant", 2 "Size"
-    int ValuesMode = 0;       // 0 "Without", 1 "Averages"
+    BlockErrorType ErrorType = BlockErrorType::Constant;
+    BlockValues ValuesMode = BlockValues::Without;
     double DiaDensity = 0.75; // one-mode `den` of diagonal blocks
     double OutDensity = 0.5;  // one-mode `den` of the other blocks
     double Density = 0.75;    // two-mode `den`

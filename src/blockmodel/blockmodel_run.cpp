@@ -122,11 +122,12 @@ void BlockRun::Header() {
     if (FullReport())
         PrintMatrix("Matrix:");
     if (!settings_.restrictedOptions) {
-        Line(text_, p_.ErrorType == 2 ? "Error type: size" : "Error type: constant");
+        Line(text_,
+             p_.ErrorType == BlockErrorType::Size ? "Error type: size" : "Error type: constant");
         Line(text_,
              std::string(twoMode_ ? "Min. dom/fun/par size: " : "Minimal dom/fun/par size: ") +
                  IntToString(p_.MinDomFunRegSize));
-        Line(text_, "Averaging rule: 0-No, 1-Ave: " + IntToString(p_.ValuesMode));
+        Line(text_, "Averaging rule: 0-No, 1-Ave: " + IntToString(static_cast<int>(p_.ValuesMode)));
         Line(text_);
         Line(text_, "       Weights, Priorities, Sequence");
         Line(text_);
@@ -329,7 +330,7 @@ void BlockRun::FinalReport(const BlockSearchResult& r, BlockSearch& search) {
     PrintErrorMatrix1M(text_, image,
                        several ? "Final Error Matrix (for the first obtained solution): "
                                : "Final Error Matrix: ");
-    if (p_.ValuesMode == 1)
+    if (p_.ValuesMode == BlockValues::Averages)
         PrintRealValueMatrix1M(text_, image);
     std::string last = "Final error = " + RealToString(error, 0, 3);
     if (several)

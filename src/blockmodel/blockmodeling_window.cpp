@@ -97,11 +97,17 @@ BlockmodelingWindow::BlockmodelingWindow(Session& s, std::string name, bool twoM
     RadioGroup1.Caption = "Error Type";
     RadioGroup1.Items = {"Constant", "Size"};
     RadioGroup1.ItemIndex = 0;
-    RadioGroup1.OnClick = [this] { State.params.ErrorType = RadioGroup1.ItemIndex + 1; };
+    RadioGroup1.OnClick = [this] {
+        State.params.ErrorType =
+            RadioGroup1.ItemIndex == 1 ? BlockErrorType::Size : BlockErrorType::Constant;
+    };
     RadioGroup2.Caption = "Values";
     RadioGroup2.Items = {"Without", "Averages"};
     RadioGroup2.ItemIndex = 0;
-    RadioGroup2.OnClick = [this] { State.params.ValuesMode = RadioGroup2.ItemIndex; };
+    RadioGroup2.OnClick = [this] {
+        State.params.ValuesMode =
+            RadioGroup2.ItemIndex == 1 ? BlockValues::Averages : BlockValues::Without;
+    };
     Constraints.Caption = "Constraints";
     Label3.Caption = "In Model";
     Label4.Caption = "Available";

@@ -36,7 +36,7 @@ Clusters CountClusters(const net1& net, const IntArray& p, vint k) {
 }
 
 // The objective, minimised: minus the sum or minus the minimum of the scores.
-double Objective(const Clusters& c, vint k, int kind) {
+double Objective(const Clusters& c, vint k, MoraleKind kind) {
     double total = 0, least = static_cast<double>(Infinity);
     for (vint i = 1; i <= k; ++i) {
         const double n = static_cast<double>(c.size[VertexSlot(i)]);
@@ -45,7 +45,7 @@ double Objective(const Clusters& c, vint k, int kind) {
             total += score;
         least = std::min(least, score);
     }
-    return kind == MoraleSum ? -total : -least;
+    return kind == MoraleKind::Sum ? -total : -least;
 }
 
 // The lines at each vertex, a loop once, as (other end, value).
@@ -71,7 +71,7 @@ struct Adjacency {
 
 class MoraleSearch {
 public:
-    MoraleSearch(Session& s, Random& random, vint k, vint minimum, vint maximum, int kind)
+    MoraleSearch(Session& s, Random& random, vint k, vint minimum, vint maximum, MoraleKind kind)
         : s_(s), random_(random), net_(*s.CurrentNetwork), n_(net_.dimen), k_(k), min_(minimum),
           max_(maximum), kind_(kind), adjacency_(net_) {}
 
@@ -94,7 +94,7 @@ private:
     Random& random_;
     const net1& net_;
     vint n_, k_, min_, max_;
-    int kind_;
+    MoraleKind kind_;
     Adjacency adjacency_;
     IntArray working_, accepted_, best_, scratch_, order_, order2_, clusterOrder_;
     Clusters acceptedSums_, workingSums_;
@@ -229,12 +229,18 @@ double MoraleSearch::Run(std::int64_t repetitions, const clu1& start, double sta
 
 } // namespace
 
-double MoraleScore(const net1& net, const IntArray& partition, vint k, int kind) {
+std::optional<MoraleKind> MoraleKindNumbered(std::int64_t k) {
+    if (k < MoraleNumber(MoraleKind::Sum) || k > MoraleNumber(MoraleKind::Minimum))
+        return std::nullopt;
+    return static_cast<MoraleKind>(k);
+}
+
+double MoraleScore(const net1& net, const IntArray& partition, vint k, MoraleKind kind) {
     return -Objective(CountClusters(net, partition, k), k, kind);
 }
 
 bool OptimizeMoraleScores(Session& s, Random& random, std::int64_t repetitions, vint minimum,
-                          vint maximum, int kind) {
+                          vint maximum, MoraleKind kind) {
     const net1& net = *s.CurrentNetwork;
     const clu1& start = *s.CurrentPartition;
     const vint n = net.dimen;
@@ -248,7 +254,7 @@ bool OptimizeMoraleScores(Session& s, Random& random, std::int64_t repetitions, 
         }
         k = std::max(k, start.p[v]);
     }
-    const bool sum = kind == MoraleSum;
+    const bool sum = kind == MoraleKind::Sum;
     BeginCommand(s, std::string("Partitioning Signed Networks according to Zeleny Approach ") +
                         (sum ? "(Sum of Scores)" : "(Minimum of Scores)"));
     ReportLine(s, " Number of clusters: " + IntToString(k));
@@ -293,7 +299,7 @@ bool OptimizeMoraleScores(Session& s, Random& random, std::int64_t repetitions, 
     s.Hooks.Log(MoraleCode.Head(IntToString(s.CurrentPartition->oznaka_tabele)) +
                 IntToString(net.oznaka_tabele) + " " + startNumber + " [" +
                 IntToString(repetitions) + " " + IntToString(minimum) + " " + IntToString(maximum) +
-                " " + IntToString(kind) + "] (" + IntToString(n) + ")");
+                " " + IntToString(MoraleNumber(kind)) + "] (" + IntToString(n) + ")");
     EndCommandWithTime(s);
     return true;
 }

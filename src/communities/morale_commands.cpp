@@ -6,9 +6,11 @@
 namespace vanzo {
 
 bool RunMorale(CommandRun& r, std::span<const double> values) {
-    return OptimizeMoraleScores(r.s, r.random, static_cast<std::int64_t>(values[0]),
-                                static_cast<vint>(values[1]), static_cast<vint>(values[2]),
-                                static_cast<int>(values[3]));
+    // The parameter's range (1 to 2) has been checked, so the kind exists.
+    const std::optional<MoraleKind> kind = MoraleKindNumbered(static_cast<std::int64_t>(values[3]));
+    return kind &&
+           OptimizeMoraleScores(r.s, r.random, static_cast<std::int64_t>(values[0]),
+                                static_cast<vint>(values[1]), static_cast<vint>(values[2]), *kind);
 }
 
 std::int64_t MoraleNetworkSize(const Session& s) {

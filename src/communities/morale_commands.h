@@ -55,8 +55,8 @@ inline constexpr CommandParam Params[] = {
      .refusalFor = &MoraleMaximumRefusal},
     {.kind = ParamKind::Whole32,
      .prompt = "Optimize: 1 - Sum of Sm, 2 - Min of Sm",
-     .low = MoraleSum,
-     .high = MoraleMinimum,
+     .low = MoraleNumber(MoraleKind::Sum),
+     .high = MoraleNumber(MoraleKind::Minimum),
      .refusal = "Select type of optimization:\n  1: Optimize Sum of Morale Scores.\n  2: "
                 "Optimize Minimum of Morale Scores.",
      .lineArg = 5,

@@ -20,6 +20,11 @@ namespace {
 
 constexpr std::int64_t ProgressMilliseconds = 10000;
 
+// The two reconnections of a 3-opt move that removes a - a', b - b', c - c':
+// reversing the path c' ... a (b - a, c - a', c' - b'), or moving the
+// segment a' ... b between c and c' (a - b', c - a', b - c').
+enum class ThreeOptMove { ReversePath, MoveSegment };
+
 } // namespace
 
 double Tour::LengthOfOrder() const {
@@ -42,7 +47,7 @@ void ImproveTourThreeOpt(Tour& t) {
     for (;;) {
         double bestGain = 0;
         vint ba = 0, bb = 0, bc = 0;
-        int bestKind = 0;
+        ThreeOptMove bestMove = ThreeOptMove::ReversePath;
         vint a = 1;
         for (vint round = 0; round < n; ++round, a = t.successor[a]) {
             // The cycle from a: seq[0] = a, seq[1] = a', ...
@@ -57,14 +62,15 @@ void ImproveTourThreeOpt(Tour& t) {
                     const double removed = t.D(a, a1) + t.D(b, b1) + t.D(c, c1);
                     const double gain0 = removed - (t.D(b, a) + t.D(c, a1) + t.D(c1, b1));
                     const double gain1 = removed - (t.D(a, b1) + t.D(c, a1) + t.D(b, c1));
-                    const int kind = gain1 > gain0 ? 1 : 0;
+                    const ThreeOptMove move =
+                        gain1 > gain0 ? ThreeOptMove::MoveSegment : ThreeOptMove::ReversePath;
                     const double gain = std::max(gain0, gain1);
                     if (gain > 0 && gain > bestGain) {
                         bestGain = gain;
                         ba = a;
                         bb = b;
                         bc = c;
-                        bestKind = kind;
+                        bestMove = move;
                     }
                 }
             }
@@ -72,7 +78,7 @@ void ImproveTourThreeOpt(Tour& t) {
         if (!(bestGain > 0))
             break;
         const vint a1 = t.successor[ba], b1 = t.successor[bb], c1 = t.successor[bc];
-        if (bestKind == 1) {
+        if (bestMove == ThreeOptMove::MoveSegment) {
             t.successor[ba] = b1;
             t.successor[bb] = c1;
             t.successor[bc] = a1;

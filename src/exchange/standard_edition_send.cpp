@@ -54,15 +54,16 @@ bool Located(Session& s, const std::string& vanzoPath) {
 
 // The sizes the objects must share with the network; false with the
 // message when one is missing or differs.
-bool ObjectsFit(Session& s, int which) {
+bool ObjectsFit(Session& s, SentObjects which) {
     const vint n = s.CurrentNetwork->dimen;
-    const bool partition = which == 2 || which == 4;
-    const bool vector = which == 3 || which == 4;
+    const bool partition = SendsPartition(which);
+    const bool vector = SendsVector(which);
     const bool partitionFits = s.CurrentPartition != nullptr && s.CurrentPartition->dimen == n;
     const bool vectorFits = s.CurrentVector != nullptr && s.CurrentVector->dimen == n;
     if ((!partition || partitionFits) && (!vector || vectorFits))
         return true;
-    DialogsOf(s).ShowMessage(which == 4  ? "Network, Partition, and Vector of equal size needed."
+    DialogsOf(s).ShowMessage(partition && vector
+                                 ? "Network, Partition, and Vector of equal size needed."
                              : partition ? "Network and Partition of equal size needed."
                                          : "Network and Vector of equal size needed.");
     return false;
@@ -92,7 +93,7 @@ std::string StandardEditionBaseName() {
     return Edition == 3 ? "FromVanzoTox" : "FromVanzoMox";
 }
 
-bool SendObjectsToStandardEdition(Session& s, const std::string& vanzoPath, int which) {
+bool SendObjectsToStandardEdition(Session& s, const std::string& vanzoPath, SentObjects which) {
     if (s.CurrentNetwork == nullptr || s.CurrentNetwork->l == nullptr) {
         ShowWarning(s, "Select non-empty Network first.");
         return true;
@@ -108,11 +109,11 @@ bool SendObjectsToStandardEdition(Session& s, const std::string& vanzoPath, int 
         std::vector<std::string> argv{vanzoPath};
         bool written = WriteNetwork(s, files.net);
         argv.push_back(files.net);
-        if (written && (which == 2 || which == 4)) {
+        if (written && SendsPartition(which)) {
             written = WritePartitionFile(s, *s.CurrentPartition, files.clu, true);
             argv.push_back(files.clu);
         }
-        if (written && (which == 3 || which == 4)) {
+        if (written && SendsVector(which)) {
             written = WriteVectorFile(s, *s.CurrentVector, files.vec, 0);
             argv.push_back(files.vec);
         }
@@ -124,7 +125,8 @@ bool SendObjectsToStandardEdition(Session& s, const std::string& vanzoPath, int 
 }
 
 bool SendObjectsWithLabelFiles(Session& s, Dialogs& dialogs, const std::string& vanzoPath,
-                               bool withDescriptions, int which) {
+                               SentLabels labelled, SentObjects which) {
+    const bool withDescriptions = labelled == SentLabels::LabelsAndDescriptions;
     if (s.CurrentNetwork == nullptr || s.CurrentNetwork->dimen <= 0) {
         ShowWarning(s, "Select non-empty Network first.");
         return true;
@@ -147,8 +149,8 @@ bool SendObjectsWithLabelFiles(Session& s, Dialogs& dialogs, const std::string& 
     s.Net_Dir = FolderOf(second.empty() ? labels->path : second);
     const std::string base = StandardEditionBaseName();
     BeginCommandWithoutWorking(s, "Vanzo called with Current Network " + base + ".net");
-    const bool partition = which == 2 || which == 4;
-    const bool vector = which == 3 || which == 4;
+    const bool partition = SendsPartition(which);
+    const bool vector = SendsVector(which);
     const vint n = s.CurrentNetwork->dimen;
     bool ok = true;
     if (partition) {

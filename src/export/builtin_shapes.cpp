@@ -106,22 +106,23 @@ std::string Cut30(const std::string& text) {
     return std::string(Utf8Left(text, 30));
 }
 
-const char* ShapeKindWord(int kind) {
+const char* ShapeKindWord(BuiltinShape kind) {
     static const char* const Words[] = {"ellipse", "box",   "diamond", "tria", "cross",
                                         "empty",   "house", "man",     "woman"};
-    return kind >= 0 && kind <= 8 ? Words[kind] : Words[0];
+    return Words[static_cast<int>(kind)];
 }
 
-int ShapeKindOfName(const std::string& name) {
+BuiltinShape ShapeKindOfName(const std::string& name) {
     static const char* const Names[] = {"box",   "diamond", "triangle", "cross",
                                         "empty", "house",   "man",      "woman"};
     for (int k = 0; k < 8; ++k)
         if (name == Names[k])
-            return k + 1;
-    return 0;
+            return static_cast<BuiltinShape>(k + 1);
+    return BuiltinShape::Ellipse;
 }
 
-void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind) {
+void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, BuiltinShape kind) {
+    using enum BuiltinShape;
     const ShapeOptions& o = list.options;
     const double u = o.edit11 * list.sizeFactor;
     shape.name = Cut30(list.currentShapeName);
@@ -138,7 +139,7 @@ void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind) {
     // Plain factors, as in the shapes file: the drawn size grows with u once.
     shape.x_fact = o.xy;
     shape.y_fact = 1;
-    if (kind == 7 || kind == 8) {
+    if (kind == Man || kind == Woman) {
         shape.x_fact *= 0.3;
         shape.y_fact *= 0.3;
     }
@@ -146,7 +147,7 @@ void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind) {
     shape.fos = o.fos;
     shape.lr = o.lr;
     shape.lphi = o.lphi;
-    if (kind == 5) {
+    if (kind == Empty) {
         shape.fos = 1;
         shape.lc = "White";
     }
@@ -154,12 +155,12 @@ void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind) {
     h.assign(1, TShapeHook{});
     const double s = shape.s_size;
     switch (kind) {
-    case 0:
-    case 4:
+    case Ellipse:
+    case Cross:
         for (int a = 1; a <= 360; ++a)
             h.push_back({s, a * Pi / 180});
         break;
-    case 1:
+    case Box:
         for (int a = 1; a <= 360; ++a) {
             if (a <= 45)
                 h.push_back(HookAt(s, s * a / 45));
@@ -173,7 +174,7 @@ void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind) {
                 h.push_back(HookAt(s, s * (a - 360) / 45));
         }
         break;
-    case 2:
+    case Diamond:
         for (int a = 1; a <= 360; ++a) {
             if (a <= 90)
                 h.push_back(HookAt(s * (90 - a) / 90, s * a / 90));
@@ -185,7 +186,7 @@ void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind) {
                 h.push_back(HookAt(s * (a - 270) / 90, s * (a - 360) / 90));
         }
         break;
-    case 3: {
+    case Triangle: {
         shape.s_size = 20 * u;
         const double t = shape.s_size;
         for (int n = 100; n >= 1; --n) {
@@ -195,7 +196,7 @@ void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind) {
         }
         break;
     }
-    case 6:
+    case House:
         for (int i = -10; i <= 0; ++i) {
             h.push_back(HookAt(7 * u, i * u));
             h.push_back(HookAt(-7 * u, i * u));
@@ -207,12 +208,12 @@ void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind) {
             h.push_back(HookAt(-i * u, (10 - 0.6 * i) * u));
         }
         break;
-    case 7:
-    case 8:
-        for (const auto& [x, y] : kind == 7 ? ManPoints() : WomanPoints())
+    case Man:
+    case Woman:
+        for (const auto& [x, y] : kind == Man ? ManPoints() : WomanPoints())
             h.push_back(HookAt(x * u, y * u));
         break;
-    default:
+    case Empty:
         break;
     }
 }

@@ -9,16 +9,29 @@
 
 namespace vanzo {
 
-// 0 ellipse, 1 box, 2 diamond, 3 tria, 4 cross, 5 empty, 6 house, 7 man,
-// 8 woman.
-const char* ShapeKindWord(int kind);
-// The kind a shape name of the shapes file selects ("box" 1 ... "woman" 8,
-// any other name 0), compared exactly.
-int ShapeKindOfName(const std::string& name);
+// The outlines of the built-in shapes.
+enum class BuiltinShape {
+    Ellipse = 0,
+    Box = 1,
+    Diamond = 2,
+    Triangle = 3,
+    Cross = 4,
+    Empty = 5,
+    House = 6,
+    Man = 7,
+    Woman = 8,
+};
+
+// The shape's kind word: "ellipse", "box", "diamond", "tria", "cross",
+// "empty", "house", "man", "woman".
+const char* ShapeKindWord(BuiltinShape kind);
+// The kind a shape name of the shapes file selects ("box", "diamond",
+// "triangle", ... "woman"; any other name the ellipse), compared exactly.
+BuiltinShape ShapeKindOfName(const std::string& name);
 
 // Fills the shape (named by the list's current shape name) from the export
 // options, with the outline hooks of the kind.
-void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, int kind);
+void BuildBuiltinShape(const ShapeList& list, TShapeDef& shape, BuiltinShape kind);
 
 // The outline points of the standing figures, right after the top of the
 // head, in the order of their blocks in the default shapes file.

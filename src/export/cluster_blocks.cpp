@@ -122,13 +122,13 @@ void CountClusterBlocks(const clu1& partition, vint n, vint rowCluster, vint col
 }
 
 ClusterBlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowCluster,
-                                    vint columnCluster, int labelKind, bool forSvg) {
+                                    vint columnCluster, MatrixLabels labels, bool forSvg) {
     ClusterBlockMatrix m;
     m.net = &net;
     m.partition = &partition;
     m.rowCluster = rowCluster;
     m.columnCluster = columnCluster;
-    m.labels = labelKind == 1 && FullVertexData;
+    m.labels = labels == MatrixLabels::Labels && FullVertexData;
     m.forSvg = forSvg;
     const vint n = net.dimen;
     const vint n1 = net.dimen2;

@@ -30,6 +30,7 @@ struct ClusterBlocks {
 
 ClusterBlocks BuildClusterBlocks(const clu1& partition, vint n, vint selected);
 
+// The densities of the blocks; the number is the one the log line writes.
 enum class DensityKind { Structural = 1, Delta = 2 };
 
 struct ClusterBlockMatrix {
@@ -58,7 +59,7 @@ struct ClusterBlockMatrix {
 // The blocks of both sides, the shown range and the line sums. The cell
 // array must fit: callers check Kr x Kc first (BlockCellCount).
 ClusterBlockMatrix BuildBlockMatrix(const net1& net, const clu1& partition, vint rowCluster,
-                                    vint columnCluster, int labelKind, bool forSvg);
+                                    vint columnCluster, MatrixLabels labels, bool forSvg);
 // Kr and Kc without building the matrix: the number of distinct keys of
 // each side.
 void CountClusterBlocks(const clu1& partition, vint n, vint rowCluster, vint columnCluster,

@@ -157,8 +157,8 @@ bool CheckMatrixPictureSize(Session& s, std::int64_t rows, std::int64_t columns,
     return true;
 }
 
-bool ExportMatrixPicture(Session& s, const std::string& fileName, int labelKind, bool byPermutation,
-                         const MatrixPictureOptions& o, bool withPartition,
+bool ExportMatrixPicture(Session& s, const std::string& fileName, MatrixLabels labels,
+                         bool byPermutation, const MatrixPictureOptions& o, bool withPartition,
                          const std::string& inkscape) {
     net1* net = s.CurrentNetwork;
     if (net == nullptr)
@@ -168,8 +168,7 @@ bool ExportMatrixPicture(Session& s, const std::string& fileName, int labelKind,
     if (!CheckMemoryFor(s, net->dimen, 2 * static_cast<std::int64_t>(sizeof(vint)),
                         "Not enough memory for the matrix picture."))
         return false;
-    VertexMatrix m =
-        MakeVertexMatrix(*net, byPermutation ? s.CurrentPermutation : nullptr, labelKind);
+    VertexMatrix m = MakeVertexMatrix(*net, byPermutation ? s.CurrentPermutation : nullptr, labels);
     if (!CheckMatrixPictureSize(s, m.rows, m.columns, MarkCount(*net), path))
         return false;
     BeginCommand(s, Title(o.forSvg));
@@ -219,8 +218,8 @@ bool ExportMatrixPicture(Session& s, const std::string& fileName, int labelKind,
     return true;
 }
 
-bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, int labelKind,
-                                    vint rowCluster, vint columnCluster, int densityKind,
+bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, MatrixLabels labels,
+                                    vint rowCluster, vint columnCluster, DensityKind density,
                                     const MatrixPictureOptions& options,
                                     const std::string& inkscape) {
     net1* net = s.CurrentNetwork;
@@ -239,12 +238,13 @@ bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, int
     const std::string path = PicturePath(base, o.forSvg);
     BeginCommand(s, Title(o.forSvg));
     ClusterBlockMatrix m =
-        BuildBlockMatrix(*net, *part, rowCluster, columnCluster, labelKind, o.forSvg);
+        BuildBlockMatrix(*net, *part, rowCluster, columnCluster, labels, o.forSvg);
     ReplaceLastReportLine(s, "");
     ReportLine(s, "Number of lines among clusters and vertices in selected clusters:");
     ReportBlockTable(s, m, 0);
-    ComputeBlockDensities(m, densityKind == 2 ? DensityKind::Delta : DensityKind::Structural);
-    ReportLine(s, std::string("Density (") + (densityKind == 1 ? "structural" : "delta") +
+    ComputeBlockDensities(m, density);
+    ReportLine(s, std::string("Density (") +
+                      (density == DensityKind::Structural ? "structural" : "delta") +
                       ") of lines among clusters and vertices in selected clusters:");
     ReportBlockTable(s, m, 3);
     const std::int64_t rows = m.shownRows;
@@ -278,8 +278,8 @@ bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, int
     return true;
 }
 
-bool ExportMatrixCommand(Session& s, const std::string& fileName, int variant, MatrixOrder order,
-                         bool svg, const std::string& inkscape) {
+bool ExportMatrixCommand(Session& s, const std::string& fileName, MatrixLabels labels,
+                         MatrixOrder order, bool svg, const std::string& inkscape) {
     const std::string refusal = MatrixOrderRefusal(s, order);
     if (!refusal.empty()) {
         ShowWarning(s, refusal);
@@ -287,34 +287,34 @@ bool ExportMatrixCommand(Session& s, const std::string& fileName, int variant, M
     }
     const bool byPermutation = order != MatrixOrder::Original;
     const bool withPartition = order == MatrixOrder::ByPermutationAndPartition;
-    if (!ExportMatrixPicture(s, fileName, variant, byPermutation, MatrixOptionsOf(s.Options, svg),
+    if (!ExportMatrixPicture(s, fileName, labels, byPermutation, MatrixOptionsOf(s.Options, svg),
                              withPartition, inkscape))
         return false;
     const CommandCode code = svg ? MatrixSvgCode : MatrixEpsCode;
     AppendLogLine(s, code.Head(I(s.CurrentNetwork->oznaka_tabele)) +
                          I(byPermutation ? s.CurrentPermutation->oznaka_tabele : 0) + " " +
                          I(withPartition ? s.CurrentPartition->oznaka_tabele : 0) + " " +
-                         I(variant) + " \"" + MatrixLogFileName(fileName, svg) + "\"");
+                         I(static_cast<int>(labels)) + " \"" + MatrixLogFileName(fileName, svg) +
+                         "\"");
     return true;
 }
 
-bool ExportMatrixWithClustersCommand(Session& s, const std::string& fileName, int labelKind,
-                                     vint rowCluster, vint columnCluster, BlockDensity density,
+bool ExportMatrixWithClustersCommand(Session& s, const std::string& fileName, MatrixLabels labels,
+                                     vint rowCluster, vint columnCluster, DensityKind density,
                                      bool svg, const std::string& inkscape) {
-    const int densityKind = static_cast<int>(density);
     const std::string refusal = BlockMatrixRefusal(s);
     if (!refusal.empty()) {
         ShowWarning(s, refusal);
         return false;
     }
-    if (!ExportMatrixPictureByPartition(s, fileName, labelKind, rowCluster, columnCluster,
-                                        densityKind, MatrixOptionsOf(s.Options, svg), inkscape))
+    if (!ExportMatrixPictureByPartition(s, fileName, labels, rowCluster, columnCluster, density,
+                                        MatrixOptionsOf(s.Options, svg), inkscape))
         return false;
     const CommandCode code = svg ? MatrixClusterSvgCode : MatrixClusterEpsCode;
-    AppendLogLine(s, code.Head(I(s.CurrentNetwork->oznaka_tabele)) +
-                         I(s.CurrentPartition->oznaka_tabele) + " " + I(rowCluster) + " " +
-                         I(columnCluster) + " " + I(densityKind) + " " + I(labelKind) + " \"" +
-                         MatrixLogFileName(fileName, svg) + "\"");
+    AppendLogLine(
+        s, code.Head(I(s.CurrentNetwork->oznaka_tabele)) + I(s.CurrentPartition->oznaka_tabele) +
+               " " + I(rowCluster) + " " + I(columnCluster) + " " + I(static_cast<int>(density)) +
+               " " + I(static_cast<int>(labels)) + " \"" + MatrixLogFileName(fileName, svg) + "\"");
     EndCommandWithTime(s);
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include "core/base/command_code.h"
 #include "core/base/edition.h"
+#include "export/cluster_blocks.h"
 #include "export/matrix_picture.h"
 
 #include <cstdint>
@@ -26,9 +27,6 @@ inline constexpr CommandCode MatrixClusterSvgCode{'E', "MATRIXCLUSVG"};
 
 // The order of the vertex matrix.
 enum class MatrixOrder { Original = 1, ByPermutation = 2, ByPermutationAndPartition = 3 };
-// The densities of the cluster block matrix; the number is the one its log
-// line writes.
-enum class BlockDensity { Structural = 1, Delta = 2 };
 
 // The name without an extension of three letters ("m.svg" gives "m").
 std::string MatrixBaseName(const std::string& fileName);
@@ -59,22 +57,22 @@ bool CheckMatrixPictureSize(Session& s, std::int64_t rows, std::int64_t columns,
 
 // The vertex matrix; false when nothing was tried (no network, or refused
 // by the size check).
-bool ExportMatrixPicture(Session& s, const std::string& fileName, int labelKind, bool byPermutation,
-                         const MatrixPictureOptions& o, bool withPartition,
+bool ExportMatrixPicture(Session& s, const std::string& fileName, MatrixLabels labels,
+                         bool byPermutation, const MatrixPictureOptions& o, bool withPartition,
                          const std::string& inkscape);
 // The cluster block matrix with its two Report tables; leaves the command
 // frame open. False when nothing was tried.
-bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, int labelKind,
-                                    vint rowCluster, vint columnCluster, int densityKind,
+bool ExportMatrixPictureByPartition(Session& s, const std::string& fileName, MatrixLabels labels,
+                                    vint rowCluster, vint columnCluster, DensityKind density,
                                     const MatrixPictureOptions& o, const std::string& inkscape);
 
 // The two commands of the menu and the E lines: the export with the
 // Options window's matrix options, then the log line. False when the
 // objects do not fit (the message is shown) or nothing was tried.
-bool ExportMatrixCommand(Session& s, const std::string& fileName, int variant, MatrixOrder order,
-                         bool svg, const std::string& inkscape);
-bool ExportMatrixWithClustersCommand(Session& s, const std::string& fileName, int labelKind,
-                                     vint rowCluster, vint columnCluster, BlockDensity density,
+bool ExportMatrixCommand(Session& s, const std::string& fileName, MatrixLabels labels,
+                         MatrixOrder order, bool svg, const std::string& inkscape);
+bool ExportMatrixWithClustersCommand(Session& s, const std::string& fileName, MatrixLabels labels,
+                                     vint rowCluster, vint columnCluster, DensityKind density,
                                      bool svg, const std::string& inkscape);
 
 } // namespace vanzo

@@ -16,6 +16,11 @@ bool LargeMatrixAccepted(Session& s, std::int64_t rows, std::int64_t columns) {
     return question.empty() || AskYesNo(s, question);
 }
 
+// The save dialog's filter or the line's number: 2 numbers, any other labels.
+MatrixLabels LabelsOf(double number) {
+    return number == 2 ? MatrixLabels::Numbers : MatrixLabels::Labels;
+}
+
 MatrixOrder OrderOf(std::span<const double> values) {
     if (values[0] == 0)
         return MatrixOrder::Original;
@@ -23,15 +28,15 @@ MatrixOrder OrderOf(std::span<const double> values) {
 }
 
 bool RunVertexMatrix(CommandRun& r, std::span<const double> values, bool svg) {
-    return ExportMatrixCommand(r.s, r.files[0], values[2] == 2 ? 2 : 1, OrderOf(values), svg,
+    return ExportMatrixCommand(r.s, r.files[0], LabelsOf(values[2]), OrderOf(values), svg,
                                r.programPath);
 }
 
 bool RunBlockMatrix(CommandRun& r, std::span<const double> values, bool svg) {
     return ExportMatrixWithClustersCommand(
-        r.s, r.files[0], values[3] == 2 ? 2 : 1, static_cast<vint>(values[0]),
-        static_cast<vint>(values[1]),
-        values[2] == 2 ? BlockDensity::Delta : BlockDensity::Structural, svg, r.programPath);
+        r.s, r.files[0], LabelsOf(values[3]), static_cast<vint>(values[0]),
+        static_cast<vint>(values[1]), values[2] == 2 ? DensityKind::Delta : DensityKind::Structural,
+        svg, r.programPath);
 }
 
 } // namespace

@@ -58,8 +58,9 @@ inline constexpr ObjectParam VertexObjects[] = {
     {.object = CommandObject::Partition, .lineArg = 1, .noneWhenZero = true, .noneWhenArgZero = 0}};
 
 // The row and column clusters shown in details, kept for the next dialog;
-// the density (1 structural, 2 delta), which the items fix; the labels or
-// numbers. A line's clusters are taken as they are.
+// the density (a DensityKind's number; any other than 2 structural), which
+// the items fix; the labels or numbers (a MatrixLabels' number). A line's clusters are taken as
+// they are.
 inline constexpr double ClusterHigh = std::numeric_limits<int>::max();
 inline constexpr CommandParam BlockParams[] = {
     {.kind = ParamKind::Whole,

@@ -13,6 +13,11 @@ namespace vanzo {
 struct Session;
 class TextFileWriter;
 
+// What names the rows and columns: the vertex labels (numbers in the large
+// editions, which keep no labels) or the vertex numbers. The number is the
+// save dialog's filter and the log line's.
+enum class MatrixLabels { Labels = 1, Numbers = 2 };
+
 // The check boxes of the Options window's matrix page, as a picture uses them.
 struct MatrixPictureOptions {
     bool onlyBlackBorders = false;

@@ -95,7 +95,7 @@ void WriteBoundaries(BodyWriter& out, const VertexMatrix& m, const MatrixLayout&
 
 } // namespace
 
-VertexMatrix MakeVertexMatrix(const net1& net, const clu1* permutation, int labelKind) {
+VertexMatrix MakeVertexMatrix(const net1& net, const clu1* permutation, MatrixLabels labels) {
     VertexMatrix m;
     m.net = &net;
     const vint n = net.dimen;
@@ -114,7 +114,7 @@ VertexMatrix MakeVertexMatrix(const net1& net, const clu1* permutation, int labe
             m.at[p] = permutation->p[p];
         InversePermutation(m.at, m.pos, n);
     }
-    m.labels = labelKind == 1 && FullVertexData;
+    m.labels = labels == MatrixLabels::Labels && FullVertexData;
     MatrixValueRange(net, m.low, m.high);
     return m;
 }

@@ -32,9 +32,8 @@ struct VertexMatrix {
 };
 
 // Rows, columns and order of the current network; by permutation the
-// positions are the inverse of the permutation. labelKind 1: vertex labels
-// (numbers in the large editions, which keep no labels).
-VertexMatrix MakeVertexMatrix(const net1& net, const clu1* permutation, int labelKind);
+// positions are the inverse of the permutation.
+VertexMatrix MakeVertexMatrix(const net1& net, const clu1* permutation, MatrixLabels labels);
 
 // The label of vertex v; its number when it has no record.
 std::string MatrixVertexName(const net1& net, vint v);

@@ -233,11 +233,14 @@ void EnsureShapesFile(TExportState& e) {
 }
 
 void BuildDefaultShape(ShapeList& list) {
-    static const int KindOfItem[] = {0, 1, 2, 3, 6, 7, 8};
+    using enum BuiltinShape;
+    // The shapes the options' shape item picks, in its order.
+    static const BuiltinShape KindOfItem[] = {Ellipse, Box, Diamond, Triangle, House, Man, Woman};
     const int item = list.options.shapeItem;
     list.currentShapeName = "circdef";
     list.shapes.insert(list.shapes.begin(), TShapeDef{});
-    BuildBuiltinShape(list, list.shapes.front(), item >= 0 && item <= 6 ? KindOfItem[item] : 0);
+    BuildBuiltinShape(list, list.shapes.front(),
+                      item >= 0 && item <= 6 ? KindOfItem[item] : Ellipse);
 }
 
 TShapeDef* FindShapeByName(ShapeList& list, const std::string& name) {

@@ -340,11 +340,11 @@ void ReportSpearman(Session& s, const SpearmanResult& r) {
 
 } // namespace
 
-void ComparePartitions(Session& s, const clu1& a, const clu1& b, int kind) {
+void ComparePartitions(Session& s, const clu1& a, const clu1& b, PartitionComparison kind) {
     for (std::size_t i = 0; i < 5; ++i)
         s.ReportedConstants[i] = -static_cast<double>(Infinity);
     bool ran = true;
-    if (kind == 1) {
+    if (kind == PartitionComparison::Crosstab) {
         BeginCommandWithoutWorking(s, "Cramer's V, Rajski, Adjusted Rand Index");
         ReportLine(s, "Rows:    " + a.vsebina);
         ReportLine(s, "Columns: " + b.vsebina);
@@ -362,9 +362,9 @@ void ComparePartitions(Session& s, const clu1& a, const clu1& b, int kind) {
     EndCommand(s);
     if (ran)
         AppendLogLine(s, "C " + IntToString(a.oznaka_tabele) + " " +
-                             std::string(Info2CluCode.word) + IntToString(kind) + " " +
-                             IntToString(a.oznaka_tabele) + " " + IntToString(b.oznaka_tabele) +
-                             SizeText(a.dimen));
+                             std::string(Info2CluCode.word) + IntToString(static_cast<int>(kind)) +
+                             " " + IntToString(a.oznaka_tabele) + " " +
+                             IntToString(b.oznaka_tabele) + SizeText(a.dimen));
 }
 
 } // namespace vanzo

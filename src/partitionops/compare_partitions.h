@@ -63,9 +63,12 @@ struct SpearmanResult {
 std::vector<double> RanksWithTies(const std::vector<std::int64_t>& keys, vint n);
 SpearmanResult ComputeSpearman(const clu1& a, const clu1& b);
 
-// kind 1: the crosstabulation, kind 2: Spearman. Reports, sets the reported
-// constants and logs "C <a> INFO2CLU<kind> <a> <b> (<n>)" (not after a
-// refused table). The callers check the dimensions.
-void ComparePartitions(Session& s, const clu1& a, const clu1& b, int kind);
+// The comparisons; the number is the digit after the code word.
+enum class PartitionComparison { Crosstab = 1, Spearman = 2 };
+
+// Reports, sets the reported constants and logs
+// "C <a> INFO2CLU<number> <a> <b> (<n>)" (not after a refused table). The
+// callers check the dimensions.
+void ComparePartitions(Session& s, const clu1& a, const clu1& b, PartitionComparison kind);
 
 } // namespace vanzo

@@ -15,7 +15,9 @@ bool AreComparable(const Session&, std::span<clu1* const> objects) {
 } // namespace comparison_params
 
 bool RunComparePartitions(CommandRun& r, std::span<const double> values) {
-    ComparePartitions(r.s, *r.objects[0], *r.objects[1], values[0] != 0 ? 1 : 2);
+    ComparePartitions(r.s, *r.objects[0], *r.objects[1],
+                      values[0] != 0 ? PartitionComparison::Crosstab
+                                     : PartitionComparison::Spearman);
     return true;
 }
 

@@ -6,11 +6,11 @@
 namespace vanzo {
 
 bool RunRelationalConstraint(CommandRun& r, std::span<const double> values) {
-    const int kind = CheckLoopsAndMixed(r.s);
-    if (kind == 0)
+    const UniformLines lines = CheckLoopsAndMixed(r.s);
+    if (lines == UniformLines::Refused)
         return false;
-    return RelationalConstraintClustering(r.s, kind == 1, static_cast<int>(values[0]),
-                                          static_cast<int>(values[1]));
+    return RelationalConstraintClustering(r.s, lines == UniformLines::AllEdges,
+                                          static_cast<int>(values[0]), static_cast<int>(values[1]));
 }
 
 } // namespace vanzo

@@ -56,13 +56,19 @@ bool HasNoNegativeVectorValue(const Session& s) {
 }
 std::optional<std::string> RefuseNegativeRadius(const Session& s, std::span<const double>,
                                                 double what) {
-    if ((what == 4 || what == 5) && !HasNoNegativeVectorValue(s))
+    const std::optional<VertexCoordinate> coordinate =
+        VertexCoordinateNumbered(static_cast<std::int64_t>(what));
+    if (coordinate && IsRadius(*coordinate) && !HasNoNegativeVectorValue(s))
         return std::string(vector_network_params::NegativeRadius);
     return std::nullopt;
 }
 
 bool RunPutCoordinate(CommandRun& r, std::span<const double> values) {
-    return PutCoordinate(r.s, static_cast<int>(values[0]), values[1] != 0);
+    // The parameter's range (1 to 7) has been checked, so the coordinate
+    // exists.
+    const std::optional<VertexCoordinate> what =
+        VertexCoordinateNumbered(static_cast<std::int64_t>(values[0]));
+    return what && PutCoordinate(r.s, *what, values[1] != 0);
 }
 
 bool RunRemoveLinesByVector(CommandRun& r, std::span<const double> values) {

@@ -33,12 +33,12 @@ bool HasTwoModeNetworkAndVector(const Session& s);
 // values: 1 for the lower values, then 1 for a new network.
 bool RunRemoveLinesByVector(CommandRun& r, std::span<const double> values);
 bool HasNetworkPartitionOfItsSizeAndVector(const Session& s);
-// values: the coordinate (1 x, 2 y, 3 z, 4 and 5 radius, 6 and 7 angle),
-// then 1 for a new network.
+// values: the coordinate (a VertexCoordinate's number), then 1 for a new
+// network.
 bool RunPutCoordinate(CommandRun& r, std::span<const double> values);
 bool HasVectorOfNetworkSize(const Session& s);
 bool HasNoNegativeVectorValue(const Session& s);
-// The radius (4 and 5) takes no negative value.
+// The radius takes no negative value.
 std::optional<std::string> RefuseNegativeRadius(const Session& s, std::span<const double>,
                                                 double what);
 bool HasVectorOfHighestCluster(const Session& s);

@@ -53,8 +53,16 @@ constexpr double Degree = std::numbers::pi / 180.0;
 
 } // namespace
 
-bool PutCoordinate(Session& s, int what, bool asNew) {
-    if (s.CurrentNetwork->vd.empty() || what < 1 || what > 7)
+std::optional<VertexCoordinate> VertexCoordinateNumbered(std::int64_t k) {
+    if (k < VertexCoordinateNumber(VertexCoordinate::X) ||
+        k > VertexCoordinateNumber(VertexCoordinate::StretchedAngle))
+        return std::nullopt;
+    return static_cast<VertexCoordinate>(k);
+}
+
+bool PutCoordinate(Session& s, VertexCoordinate what, bool asNew) {
+    using enum VertexCoordinate;
+    if (s.CurrentNetwork->vd.empty())
         return false;
     const vec& x = *s.CurrentVector;
     const vint n = std::min(s.CurrentNetwork->dimen, x.dimen);
@@ -69,22 +77,23 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
         zeros += x.p[VertexSlot(v)] == 0 ? 1 : 0;
     }
     double c = hi;
-    if (what == 4 && zeros > 1)
+    if (what == RadiusLowerHigher && zeros > 1)
         c += 1;
-    if (what == 5)
+    if (what == RadiusHigherLower)
         c += 1;
     const double e = c > 0 ? c : 0.00001;
     for (vint v = 1; v <= n; ++v) {
         datav& d = *net.vd[VertexSlot(v)];
         const double value = x.p[VertexSlot(v)];
-        if (what == 1) {
+        if (what == X) {
             d.x = value;
-        } else if (what == 2) {
+        } else if (what == Y) {
             d.y = value;
-        } else if (what == 3) {
+        } else if (what == Z) {
             d.z = value;
-        } else if (what <= 5) {
-            const double r = what == 4 ? (zeros > 1 ? value + 1 : value) : c - value;
+        } else if (IsRadius(what)) {
+            const double r =
+                what == RadiusLowerHigher ? (zeros > 1 ? value + 1 : value) : c - value;
             const double theta = AngleOf((d.y - 0.5) / -0.4, (d.x - 0.5) / 0.4);
             d.x = 0.4 * r / e * std::cos(theta) + 0.5;
             d.y = -0.4 * r / e * std::sin(theta) + 0.5;
@@ -92,7 +101,7 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
             const double rho = std::sqrt(((d.x - 0.5) / 0.4) * ((d.x - 0.5) / 0.4) +
                                          ((d.y - 0.5) / 0.4) * ((d.y - 0.5) / 0.4));
             // All values equal: nothing to stretch, every vertex at angle 0.
-            const double phi = what == 6 ? value : hi > lo ? 360 * (value - lo) / (hi - lo) : 0;
+            const double phi = what == Angle ? value : hi > lo ? 360 * (value - lo) / (hi - lo) : 0;
             d.x = 0.4 * rho * std::cos(phi * Degree) + 0.5;
             d.y = -0.4 * rho * std::sin(phi * Degree) + 0.5;
         }
@@ -101,11 +110,11 @@ bool PutCoordinate(Session& s, int what, bool asNew) {
         "",           "x-coordinate", "y-coordinate", "z-coordinate",
         "Radius L-H", "Radius H-L",   "Angle",        "Angle [N]"};
     Finish(s,
-           std::string(names[what]) + " from V" + IntToString(x.oznaka_tabele) + " in N" +
-               IntToString(old),
+           std::string(names[VertexCoordinateNumber(what)]) + " from V" +
+               IntToString(x.oznaka_tabele) + " in N" + IntToString(old),
            PutCoordinateCode,
-           IntToString(x.oznaka_tabele) + " " + IntToString(old) + " [" + IntToString(what) + "," +
-               Flag(asNew) + "]");
+           IntToString(x.oznaka_tabele) + " " + IntToString(old) + " [" +
+               IntToString(VertexCoordinateNumber(what)) + "," + Flag(asNew) + "]");
     return true;
 }
 

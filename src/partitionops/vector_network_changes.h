@@ -9,6 +9,9 @@
 #include "core/base/command_code.h"
 #include "core/model/objects.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace vanzo {
 
 struct Session;
@@ -28,10 +31,30 @@ inline constexpr CommandCode DivideByScalarCode{'N', "DIVIDEMATRIXSCALAR"};
 inline constexpr CommandCode MinWithScalarCode{'N', "MINMATRIXSCALAR"};
 inline constexpr CommandCode MaxWithScalarCode{'N', "MAXMATRIXSCALAR"};
 
-// what: 1 x, 2 y, 3 z, 4 radius lower to higher, 5 radius higher to lower,
-// 6 angle in degrees, 7 angle stretched to 0-360. False, with nothing done,
-// for a network without vertex records or another what.
-bool PutCoordinate(Session& s, int what, bool asNew);
+// What a vector's values become: the x, y or z coordinate, the radius
+// (lower values nearer the centre, or higher), the angle in degrees, or the
+// angle stretched to 0-360. The number is the line's.
+enum class VertexCoordinate {
+    X = 1,
+    Y = 2,
+    Z = 3,
+    RadiusLowerHigher = 4,
+    RadiusHigherLower = 5,
+    Angle = 6,
+    StretchedAngle = 7,
+};
+// The coordinate numbered k (1..7); none for any other number.
+std::optional<VertexCoordinate> VertexCoordinateNumbered(std::int64_t k);
+constexpr int VertexCoordinateNumber(VertexCoordinate what) {
+    return static_cast<int>(what);
+}
+constexpr bool IsRadius(VertexCoordinate what) {
+    return what == VertexCoordinate::RadiusLowerHigher ||
+           what == VertexCoordinate::RadiusHigherLower;
+}
+
+// False, with nothing done, for a network without vertex records.
+bool PutCoordinate(Session& s, VertexCoordinate what, bool asNew);
 void PutLoops(Session& s, bool asNew, bool asEdges);
 // rows: the values of the initial (first-mode) ends multiply the lines,
 // else those of the terminal (second-mode) ends. Always a new network.

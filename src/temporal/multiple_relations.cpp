@@ -217,7 +217,7 @@ void ChangeRelationNumberAndLabel(Session& s, std::int32_t newNumber, const std:
     s.Hooks.End();
 }
 
-bool PartitionToMultiRelational(Session& s, bool asNew, int kind) {
+bool PartitionToMultiRelational(Session& s, bool asNew, RelationCluster from) {
     const clu1& partition = *s.CurrentPartition;
     for (vint v = 1; v <= partition.dimen; ++v)
         if (partition.p[static_cast<std::size_t>(v)] > std::numeric_limits<std::int32_t>::max() ||
@@ -234,19 +234,20 @@ bool PartitionToMultiRelational(Session& s, bool asNew, int kind) {
         return static_cast<std::int32_t>(partition.p[static_cast<std::size_t>(v)]);
     };
     ForEachLine(net, [&](lines& line) {
-        vint from = 0, to = 0;
-        LineEnds(net, &line, from, to);
-        line.nnum = kind == 1                      ? cluster(from)
-                    : kind == 2                    ? cluster(to)
-                    : cluster(from) == cluster(to) ? cluster(from)
-                                                   : 0;
+        vint first = 0, second = 0;
+        LineEnds(net, &line, first, second);
+        line.nnum = from == RelationCluster::Initial    ? cluster(first)
+                    : from == RelationCluster::Terminal ? cluster(second)
+                    : cluster(first) == cluster(second) ? cluster(first)
+                                                        : 0;
     });
     static const CommandCode* const Codes[] = {
         &PartitionRelationsCode, &PartitionRelationsInitialCode, &PartitionRelationsTerminalCode};
     static const char* const Extra[] = {"", " [Initial]", " [Terminal]"};
     const std::string c = IntToString(partition.oznaka_tabele);
-    EndNetworkCommand(s, net, *Codes[kind], old, "Multiple relations network obtained from ",
-                      " using C" + c + Extra[kind], " " + c);
+    const auto at = static_cast<std::size_t>(from);
+    EndNetworkCommand(s, net, *Codes[at], old, "Multiple relations network obtained from ",
+                      " using C" + c + Extra[at], " " + c);
     return true;
 }
 

@@ -45,10 +45,13 @@ void RelationNumbersToLineValues(Session& s, bool asNew);
 // label: with its character references; decoded here.
 void ChangeRelationNumberAndLabel(Session& s, std::int32_t newNumber, const std::string& selection,
                                   const std::string& label, bool asNew);
-// kind 0: common cluster or 0; 1: cluster of the initial vertex; 2: of the
-// terminal vertex. The current partition has the network's dimension. False,
-// with a message, when a cluster number is outside the 32-bit range.
-bool PartitionToMultiRelational(Session& s, bool asNew, int kind);
+// Which cluster numbers a line's relation: the common cluster of its ends (0
+// when they differ), or that of its initial or of its terminal vertex. The
+// number picks the code and the title's word.
+enum class RelationCluster { Common = 0, Initial = 1, Terminal = 2 };
+// The current partition has the network's dimension. False, with a
+// message, when a cluster number is outside the 32-bit range.
+bool PartitionToMultiRelational(Session& s, bool asNew, RelationCluster from);
 // False (with a message, nothing made) without lines, with a relation
 // number below 1, or when the network would not fit in memory.
 bool MultiRelationalToThreeMode(Session& s);

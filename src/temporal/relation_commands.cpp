@@ -22,15 +22,15 @@ bool RunValuesToRelations(CommandRun& r, std::span<const double> values) {
 }
 
 bool RunPartitionRelations(CommandRun& r, std::span<const double> values) {
-    return PartitionToMultiRelational(r.s, values[0] != 0, 0);
+    return PartitionToMultiRelational(r.s, values[0] != 0, RelationCluster::Common);
 }
 
 bool RunPartitionRelationsInitial(CommandRun& r, std::span<const double> values) {
-    return PartitionToMultiRelational(r.s, values[0] != 0, 1);
+    return PartitionToMultiRelational(r.s, values[0] != 0, RelationCluster::Initial);
 }
 
 bool RunPartitionRelationsTerminal(CommandRun& r, std::span<const double> values) {
-    return PartitionToMultiRelational(r.s, values[0] != 0, 2);
+    return PartitionToMultiRelational(r.s, values[0] != 0, RelationCluster::Terminal);
 }
 
 bool RunExtractRelations(CommandRun& r, std::span<const double>) {

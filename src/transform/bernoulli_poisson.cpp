@@ -18,11 +18,13 @@ namespace vanzo {
 
 namespace {
 
-bool IsEdgeKind(int kind) {
-    return kind == 1 || kind == 4 || kind == 7;
+bool IsEdgeKind(BernoulliPoissonKind kind) {
+    return kind == BernoulliPoissonKind::Undirected ||
+           kind == BernoulliPoissonKind::BipartiteUndirected ||
+           kind == BernoulliPoissonKind::TwoMode;
 }
 
-const char* KindText(int kind) {
+const char* KindText(BernoulliPoissonKind kind) {
     static const char* const texts[] = {"",
                                         "Undirected",
                                         "Directed",
@@ -31,29 +33,37 @@ const char* KindText(int kind) {
                                         "Bipartite directed",
                                         "Acyclic bipartite",
                                         "2-Mode"};
-    return texts[kind];
+    return texts[BernoulliPoissonNumber(kind)];
 }
 
 } // namespace
 
-CandidatePairs::CandidatePairs(int kind, std::int64_t n, std::int64_t f)
+std::optional<BernoulliPoissonKind> BernoulliPoissonKindNumbered(std::int64_t k) {
+    if (k < BernoulliPoissonNumber(BernoulliPoissonKind::Undirected) ||
+        k > BernoulliPoissonNumber(BernoulliPoissonKind::TwoMode))
+        return std::nullopt;
+    return static_cast<BernoulliPoissonKind>(k);
+}
+
+CandidatePairs::CandidatePairs(BernoulliPoissonKind kind, std::int64_t n, std::int64_t f)
     : kind_(kind), n_(n), f_(f) {
-    if (kind <= 3)
-        total_ = kind == 2 ? n * (n - 1) : n * (n - 1) / 2;
+    if (!HasTwoSets(kind))
+        total_ = kind == BernoulliPoissonKind::Directed ? n * (n - 1) : n * (n - 1) / 2;
     else
-        total_ = (kind == 5 ? 2 : 1) * f * (n - f);
-    row_ = kind == 1 || kind == 3 ? 2 : 1;
+        total_ = (kind == BernoulliPoissonKind::BipartiteDirected ? 2 : 1) * f * (n - f);
+    row_ =
+        kind == BernoulliPoissonKind::Undirected || kind == BernoulliPoissonKind::Acyclic ? 2 : 1;
 }
 
 VertexPair CandidatePairs::Decode(std::int64_t s) {
     switch (kind_) {
-    case 1:
-    case 3:
+    case BernoulliPoissonKind::Undirected:
+    case BernoulliPoissonKind::Acyclic:
         // (2,1), (3,1), (3,2), ...: row a holds the numbers up to a(a-1)/2.
         while (row_ * (row_ - 1) / 2 < s)
             ++row_;
         return {row_, s - (row_ - 1) * (row_ - 2) / 2};
-    case 2: {
+    case BernoulliPoissonKind::Directed: {
         while (row_ * (n_ - 1) < s)
             ++row_;
         const std::int64_t c = s - (row_ - 1) * (n_ - 1);
@@ -66,7 +76,7 @@ VertexPair CandidatePairs::Decode(std::int64_t s) {
                 ++row_;
             return {row_, f_ + s - (row_ - 1) * (n_ - f_)};
         }
-        // Kind 5, the arcs back from the second set to the first.
+        // BipartiteDirected, the arcs back from the second set to the first.
         if (!secondBlock_) {
             secondBlock_ = true;
             row_ = 1;
@@ -79,21 +89,22 @@ VertexPair CandidatePairs::Decode(std::int64_t s) {
     }
 }
 
-double BernoulliPoissonProbability(int kind, std::int64_t n, double d, std::int64_t f) {
-    double p = d / static_cast<double>(kind <= 3 ? n - 1 : n - f);
-    if (kind >= 4) {
+double BernoulliPoissonProbability(BernoulliPoissonKind kind, std::int64_t n, double d,
+                                   std::int64_t f) {
+    double p = d / static_cast<double>(!HasTwoSets(kind) ? n - 1 : n - f);
+    if (HasTwoSets(kind)) {
         p = p * static_cast<double>(n) / 2;
         p = p / static_cast<double>(f);
     }
-    if (kind == 3 || kind == 6)
+    if (kind == BernoulliPoissonKind::Acyclic || kind == BernoulliPoissonKind::AcyclicBipartite)
         p = p * 2;
     return p;
 }
 
-bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int kind,
-                              std::int64_t f) {
+bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d,
+                              BernoulliPoissonKind kind, std::int64_t f) {
     // A replayed line is checked as the dialog checks it.
-    if (n < 1 || n > Infinity - 2 || kind < 1 || kind > 7) {
+    if (n < 1 || n > Infinity - 2) {
         ShowWarning(s, VertexCountRefusal());
         return false;
     }
@@ -101,17 +112,17 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
         ShowWarning(s, "Input Average Degree (0.." + IntToString(n - 1) + "].");
         return false;
     }
-    if (kind >= 4 && (f < 1 || f >= n)) {
+    if (HasTwoSets(kind) && (f < 1 || f >= n)) {
         ShowWarning(s,
                     "Input Number of Vertices in the First Mode [1.." + IntToString(n - 1) + "].");
         return false;
     }
-    if (kind <= 3 && d > static_cast<double>(n - 2)) {
+    if (!HasTwoSets(kind) && d > static_cast<double>(n - 2)) {
         DialogsOf(s).ShowMessage("Average degree of vertices can be " + IntToString(n - 2) +
                                  " at most!");
         return false;
     }
-    if (kind >= 4) {
+    if (HasTwoSets(kind)) {
         const std::int64_t most = std::min<std::int64_t>(f - 1, n - f - 1);
         if (d > static_cast<double>(most)) {
             DialogsOf(s).ShowMessage("Average degree of vertices can be " + IntToString(most) +
@@ -123,9 +134,10 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
     // The doubled probability of the acyclic kinds can reach 1, where the
     // skips are not defined.
     if (p >= 1) {
-        const double bound = kind == 3 ? static_cast<double>(n - 1) / 2
-                                       : static_cast<double>(f) * static_cast<double>(n - f) /
-                                             static_cast<double>(n);
+        const double bound =
+            kind == BernoulliPoissonKind::Acyclic
+                ? static_cast<double>(n - 1) / 2
+                : static_cast<double>(f) * static_cast<double>(n - f) / static_cast<double>(n);
         DialogsOf(s).ShowMessage("Average degree of vertices must be lower than " +
                                  RealToString(bound, 0, 3) + "!");
         return false;
@@ -160,14 +172,15 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
     const std::string degree = RealToString(d, 0, 3);
     const std::string k = IntToString(net.oznaka_tabele);
     std::string title = std::string(KindText(kind)) + " Erdos-Renyi random network [" + degree;
-    if (kind <= 3)
+    if (!HasTwoSets(kind))
         title += "] (";
     else
-        title += "," + IntToString(f) + (kind == 7 ? "] [2-Mode] (" : "] (");
+        title +=
+            "," + IntToString(f) + (kind == BernoulliPoissonKind::TwoMode ? "] [2-Mode] (" : "] (");
     net.vsebina = k + ". " + title + IntToString(n) + ")";
-    if (kind == 7)
+    if (kind == BernoulliPoissonKind::TwoMode)
         net.dimen2 = static_cast<vint>(f);
-    if (kind >= 4) {
+    if (HasTwoSets(kind)) {
         AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);
         clu1& sets = *s.CurrentPartition;
         for (vint v = 1; v <= n; ++v)
@@ -176,7 +189,8 @@ bool GenerateBernoulliPoisson(Session& s, Random& random, vint n, double d, int 
                        " (" + IntToString(n) + ")";
     }
     s.Hooks.Log(BernoulliPoissonCode.Head(k) + " [" + IntToString(n) + ", " + degree + ", " +
-                IntToString(kind) + ", " + IntToString(f) + "] (" + IntToString(n) + ")");
+                IntToString(BernoulliPoissonNumber(kind)) + ", " + IntToString(f) + "] (" +
+                IntToString(n) + ")");
     return true;
 }
 
@@ -215,10 +229,10 @@ bool AskBernoulliPoisson(Session& s, vint& n, double& d, bool twoSets,
     return true;
 }
 
-bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& d, int kind,
-                             std::int64_t& firstModeSize) {
+bool BernoulliPoissonCommand(Session& s, Random& random, vint fallback, double& d,
+                             BernoulliPoissonKind kind, std::int64_t& firstModeSize) {
     vint n = fallback;
-    return AskBernoulliPoisson(s, n, d, kind >= 4, firstModeSize) &&
+    return AskBernoulliPoisson(s, n, d, HasTwoSets(kind), firstModeSize) &&
            GenerateBernoulliPoisson(s, random, n, d, kind, firstModeSize);
 }
 

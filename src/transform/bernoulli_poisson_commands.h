@@ -1,7 +1,6 @@
 // The definitions of Network > Create Random Network > Bernoulli/Poisson
-// and of the ERDREN macro row. The items fix the kind (1 directed, 2
-// undirected, 3 acyclic, 4 bipartite directed, 5 bipartite undirected, 6
-// acyclic bipartite, 7 two-mode) and ask the number of vertices, the average
+// and of the ERDREN macro row. The items fix the kind (a
+// BernoulliPoissonKind, the line's number) and ask the number of vertices, the average
 // degree and, for the kinds of two sets, the first set's size in one dialog;
 // the degree and the size are kept after a network was made. A macro line
 // runs with its values, the generator refusing a degree it cannot give;

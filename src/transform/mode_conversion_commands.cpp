@@ -21,7 +21,12 @@ bool RunTwoModeColsZero(CommandRun& r, std::span<const double> values) {
 }
 
 bool RunNormalizeByLoops(CommandRun& r, std::span<const double> values) {
-    const NormalizeResult done = NormalizeOneModeByLoops(r.s, static_cast<int>(values[0]));
+    // The parameter's range (1 to 7) has been checked, so the kind exists.
+    const std::optional<LoopNormalization> kind =
+        LoopNormalizationNumbered(static_cast<std::int64_t>(values[0]));
+    if (!kind)
+        return false;
+    const NormalizeResult done = NormalizeOneModeByLoops(r.s, *kind);
     if (done != NormalizeResult::Done)
         DialogsOf(r.s).ShowMessage(NormalizeRefusal(done));
     return done == NormalizeResult::Done;

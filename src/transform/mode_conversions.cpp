@@ -171,9 +171,17 @@ const char* NormalizeRefusal(NormalizeResult r) {
                                               : "Diagonal elements should not be 0.";
 }
 
-NormalizeResult NormalizeOneModeByLoops(Session& s, int kind) {
+std::optional<LoopNormalization> LoopNormalizationNumbered(std::int64_t k) {
+    if (k < LoopNormalizationNumber(LoopNormalization::Geo) ||
+        k > LoopNormalizationNumber(LoopNormalization::MaxDir))
+        return std::nullopt;
+    return static_cast<LoopNormalization>(k);
+}
+
+NormalizeResult NormalizeOneModeByLoops(Session& s, LoopNormalization kind) {
+    using enum LoopNormalization;
     static const char* const Names[] = {"Geo", "Input", "Output", "Min", "Max", "MinDir", "MaxDir"};
-    const std::string name = Names[kind - 1];
+    const std::string name = Names[LoopNormalizationNumber(kind) - 1];
     s.Hooks.Begin("Normalisation - " + name);
     net1& source = *s.CurrentNetwork;
     const vint n = source.dimen;
@@ -187,7 +195,7 @@ NormalizeResult NormalizeOneModeByLoops(Session& s, int kind) {
         NormalizeResult refusal = NormalizeResult::Done;
         if (std::fabs(x) < 0.0001)
             refusal = NormalizeResult::ZeroLoop;
-        else if (kind == 1 && x < 0)
+        else if (kind == Geo && x < 0)
             refusal = NormalizeResult::NegativeLoop;
         if (refusal != NormalizeResult::Done) {
             s.Hooks.End();
@@ -198,7 +206,7 @@ NormalizeResult NormalizeOneModeByLoops(Session& s, int kind) {
     net1* made = &source;
     EnlargeNetwork(s, made, 0, true);
     s.CurrentNetwork = made;
-    if (kind == 2 || kind == 3 || kind == 6 || kind == 7)
+    if (kind == Input || kind == Output || kind == MinDir || kind == MaxDir)
         EdgesToArcs(*made, false);
     auto L = [&loop](vint v) { return loop[static_cast<std::size_t>(v)]; };
     RemoveLinesWhere(*made, [&](lines& line) {
@@ -206,27 +214,27 @@ NormalizeResult NormalizeOneModeByLoops(Session& s, int kind) {
         const vint t = line.edge ? line.j : ArcHead(source, &line);
         const double v = line.val;
         switch (kind) {
-        case 1:
+        case Geo:
             line.val = v / std::sqrt(L(f)) / std::sqrt(L(t));
             break;
-        case 2:
+        case Input:
             line.val = v / L(t);
             break;
-        case 3:
+        case Output:
             line.val = v / L(f);
             break;
-        case 4:
+        case Min:
             line.val = v / std::min(L(f), L(t));
             break;
-        case 5:
+        case Max:
             line.val = v / std::max(L(f), L(t));
             break;
-        case 6:
+        case MinDir:
             if (L(f) > L(t))
                 return true;
             line.val = v / L(f);
             break;
-        default:
+        case MaxDir:
             if (L(f) > L(t))
                 return true;
             line.val = v / L(t);
@@ -235,7 +243,7 @@ NormalizeResult NormalizeOneModeByLoops(Session& s, int kind) {
         return false;
     });
     Finish(s, *made, NormalizeByLoopsCode, old, "Normalisation [" + name + "] of N",
-           " " + IntToString(kind), nullptr, 0, nullptr);
+           " " + IntToString(LoopNormalizationNumber(kind)), nullptr, 0, nullptr);
     s.Hooks.End();
     return NormalizeResult::Done;
 }

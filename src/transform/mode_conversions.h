@@ -7,6 +7,9 @@
 #include "core/base/command_code.h"
 #include "core/model/network.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace vanzo {
 
 struct Session;
@@ -26,11 +29,29 @@ void OneModeToTwoMode(Session& s);
 void TwoModeToOneModeRowsEqualCols(Session& s);
 void TwoModeToOneModeColsZero(Session& s, bool asNewNetwork);
 
-// kind 1 Geo, 2 Input, 3 Output, 4 Min, 5 Max, 6 MinDir, 7 MaxDir.
+// What a line value is divided by: the geometric mean of its ends' loops,
+// the loop of its terminal or initial vertex, the smaller or the larger
+// loop, or (keeping only the lines from the smaller, or from the larger,
+// loop) that of its initial or terminal vertex. The number is the line's.
+enum class LoopNormalization {
+    Geo = 1,
+    Input = 2,
+    Output = 3,
+    Min = 4,
+    Max = 5,
+    MinDir = 6,
+    MaxDir = 7,
+};
+// The kind numbered k (1..7); none for any other number.
+std::optional<LoopNormalization> LoopNormalizationNumbered(std::int64_t k);
+constexpr int LoopNormalizationNumber(LoopNormalization kind) {
+    return static_cast<int>(kind);
+}
+
 enum class NormalizeResult { Done, ZeroLoop, NegativeLoop };
 // Refuses (nothing made) when a loop value is below 0.0001 in absolute
 // value, and Geo when a loop value is negative (its square root).
-NormalizeResult NormalizeOneModeByLoops(Session& s, int kind);
+NormalizeResult NormalizeOneModeByLoops(Session& s, LoopNormalization kind);
 // The message of a refusal.
 const char* NormalizeRefusal(NormalizeResult r);
 

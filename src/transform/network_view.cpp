@@ -23,8 +23,11 @@ constexpr vint ListsWithoutRange = 100;
 // A list text line is output once it is longer than this.
 constexpr std::size_t LongestListLine = 193;
 
+// The kinds of presentation, numbered as the question numbers them.
+enum class NetworkPresentation { BinaryMatrix = 1, ValuedMatrix = 2, Lists = 3 };
+
 struct MatrixLayout {
-    int kind = 3; // 1 binary matrix, 2 valued matrix, 3 lists
+    NetworkPresentation kind = NetworkPresentation::Lists;
     int decimals = 0;
     int width = 0;
 };
@@ -40,7 +43,7 @@ MatrixLayout ChooseLayout(const net1& net) {
     MatrixLayout layout;
     if (!FullVertexData || net.dimen >= MatrixBelow || net.vd.empty())
         return layout;
-    layout.kind = 1;
+    layout.kind = NetworkPresentation::BinaryMatrix;
     double largest = 0;
     bool negative = false;
     if (net.l != nullptr) {
@@ -49,7 +52,7 @@ MatrixLayout ChooseLayout(const net1& net) {
             const double value = line->val;
             const double rounded = std::nearbyint(value);
             if (value != 0 && value != 1)
-                layout.kind = 2;
+                layout.kind = NetworkPresentation::ValuedMatrix;
             if (std::fabs(value - rounded) > 0.0001)
                 layout.decimals = 2;
             largest = std::max(largest, std::fabs(rounded));
@@ -89,7 +92,8 @@ void ShowMatrix(TForm2& window, const net1& net, const MatrixLayout& layout) {
         } while (line != net.l);
     }
     out.emplace_back();
-    if (layout.kind == 1) {
+    const bool binary = layout.kind == NetworkPresentation::BinaryMatrix;
+    if (binary) {
         std::string tens = "      ", units = "      ", rule = "----------------";
         for (vint c = firstColumn; c <= n; ++c) {
             tens += c > 9 ? IntToStringWidth(c / 10 % 10, 2) : std::string("  ");
@@ -111,7 +115,7 @@ void ShowMatrix(TForm2& window, const net1& net, const MatrixLayout& layout) {
     for (vint r = 1; r <= rows; ++r) {
         std::string row = "  " + IntToStringWidth(r, 2) + ".  ";
         for (const double sum : sums[static_cast<std::size_t>(r)]) {
-            if (layout.kind == 1)
+            if (binary)
                 row += std::fabs(sum) < 0.0001 ? ". " : "# ";
             else
                 row += RealToString(sum, layout.width, layout.decimals);
@@ -185,14 +189,18 @@ void ViewNetwork(Session& s, TForm2& window, net1& net) {
     window.Memo1.Lines.clear();
     window.Show();
     MatrixLayout layout = ChooseLayout(net);
-    if (layout.kind != 3 &&
-        !InputIntegerInRange(s, "Type of presentation", "1-Binary Matrix, 2-Valued Matrix, 3-Lists",
-                             layout.kind, 1, 3)) {
-        window.Changed();
-        return;
+    if (layout.kind != NetworkPresentation::Lists) {
+        int number = static_cast<int>(layout.kind);
+        if (!InputIntegerInRange(s, "Type of presentation",
+                                 "1-Binary Matrix, 2-Valued Matrix, 3-Lists", number, 1, 3)) {
+            window.Changed();
+            return;
+        }
+        // Within 1..3, so a kind.
+        layout.kind = static_cast<NetworkPresentation>(number);
     }
     bool complete = true;
-    if (layout.kind == 3) {
+    if (layout.kind == NetworkPresentation::Lists) {
         vint from = 1, to = net.dimen;
         if (net.dimen > ListsWithoutRange && !AskListRange(s, net.dimen, from, to)) {
             window.Changed();

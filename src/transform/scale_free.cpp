@@ -19,7 +19,7 @@ namespace {
 // The size of the line-end array: the expected number of lines of both
 // phases plus three standard deviations each, twice (two ends a line).
 std::int64_t LineEndCapacity(const ScaleFreeParameters& p) {
-    const double c = p.kind == 2 ? 2 : 1;
+    const double c = p.kind == ScaleFreeKind::Undirected ? 2 : 1;
     if (p.nMax >= Infinity)
         return 2 * p.mMax;
     const double a = static_cast<double>(p.nMax) / c * p.d;
@@ -44,20 +44,37 @@ vint PickScaleFreeEnd(Random& random, const ScaleFreeParameters& p, const std::v
     return static_cast<vint>(RandomInt(random, j) + 1);
 }
 
-const char* TitleOf(int kind) {
-    return kind == 1   ? "Directed Scale free random network ("
-           : kind == 2 ? "Undirected Scale free random network ("
-                       : "Acyclic scale free random network (";
+const char* TitleOf(ScaleFreeKind kind) {
+    return kind == ScaleFreeKind::Directed     ? "Directed Scale free random network ("
+           : kind == ScaleFreeKind::Undirected ? "Undirected Scale free random network ("
+                                               : "Acyclic scale free random network (";
 }
 
 } // namespace
+
+std::optional<ScaleFreeKind> ScaleFreeKindNumbered(std::int64_t k) {
+    if (k < ScaleFreeNumber(ScaleFreeKind::Directed) || k > ScaleFreeNumber(ScaleFreeKind::Acyclic))
+        return std::nullopt;
+    return static_cast<ScaleFreeKind>(k);
+}
+
+std::optional<ScaleFreeAdding> ScaleFreeAddingNumbered(std::int64_t k) {
+    if (k < ScaleFreeNumber(ScaleFreeAdding::Free) ||
+        k > ScaleFreeNumber(ScaleFreeAdding::NewestFirst))
+        return std::nullopt;
+    return static_cast<ScaleFreeAdding>(k);
+}
+
+void RefuseScaleFreeParameters(Session& s) {
+    ShowWarning(s, "Scale Free Random Network: parameters out of range.");
+}
 
 bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p) {
     const std::int64_t h = LineEndCapacity(p);
     static const char* const titles[] = {"", " Directed scale free random network generator",
                                          " Undirected scale free random network generator",
                                          " Acyclic scale free random network generator"};
-    s.Hooks.Begin(titles[p.kind]);
+    s.Hooks.Begin(titles[ScaleFreeNumber(p.kind)]);
     if (p.nMax < Infinity)
         ReportLine(s, " Maximum number of vertices: " + IntToString(p.nMax));
     if (p.mMax < Infinity)
@@ -81,21 +98,21 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
         ends[static_cast<std::size_t>(2 * count + 1)] = static_cast<vint>(second);
         ++count;
     };
-    const double threshold = p.kind == 3 ? 2 * p.p0 : p.p0;
+    const double threshold = p.kind == ScaleFreeKind::Acyclic ? 2 * p.p0 : p.p0;
     for (std::int64_t a = 1; a <= p.nInit - 1; ++a) {
-        for (std::int64_t b = p.kind == 1 ? 1 : a + 1; b <= p.nInit; ++b) {
+        for (std::int64_t b = p.kind == ScaleFreeKind::Directed ? 1 : a + 1; b <= p.nInit; ++b) {
             if (b == a || !(random.NextDouble() < threshold))
                 continue;
             if (2 * count + 1 > h)
                 return fail(" Number of lines exceeded " + IntToString(h / 2) +
                             " already when generating initial Erdos-Renyi graph. Next try.");
-            if (p.kind == 3 && p.beta > 0)
+            if (p.kind == ScaleFreeKind::Acyclic && p.beta > 0)
                 store(b, a);
             else
                 store(a, b);
         }
     }
-    const double t = p.kind == 2 ? 2 / p.d : 1 / p.d;
+    const double t = p.kind == ScaleFreeKind::Undirected ? 2 / p.d : 1 / p.d;
     while (count < p.mMax && j <= p.nMax) {
         if (count % 500000 == 0)
             ReportLine(s, IntToStringWidth(count, 10) + " lines generated.");
@@ -104,12 +121,16 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
         // A line needs two vertices: with a single one a vertex comes first.
         if (t > random.NextDouble() || j < 2)
             ++j;
-        std::int64_t first = p.adding == 2 ? j : PickScaleFreeEnd(random, p, ends, j, count);
+        std::int64_t first = p.adding == ScaleFreeAdding::NewestFirst
+                                 ? j
+                                 : PickScaleFreeEnd(random, p, ends, j, count);
         std::int64_t second = first;
         while (second == first)
             second = PickScaleFreeEnd(random, p, ends, j, count);
-        const bool swap = first > second ? p.kind == 2 || (p.kind == 3 && p.alpha > 0)
-                                         : p.kind == 3 && p.beta > 0;
+        const bool acyclic = p.kind == ScaleFreeKind::Acyclic;
+        const bool swap = first > second
+                              ? p.kind == ScaleFreeKind::Undirected || (acyclic && p.alpha > 0)
+                              : acyclic && p.beta > 0;
         if (swap)
             std::swap(first, second);
         store(first, second);
@@ -119,7 +140,7 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
         --count; // the line of the step that added vertex nMax + 1
     }
     net1& net = MakeGeneratedNetwork(s, static_cast<vint>(j), Placement::Circle);
-    const double c = p.kind == 2 ? 2 : 1;
+    const double c = p.kind == ScaleFreeKind::Undirected ? 2 : 1;
     ReportLine(s, " -----------------------------------");
     ReportLine(s, " Final number of vertices: " + IntToString(j));
     ReportLine(s, " Final number of lines: " + IntToString(count));
@@ -127,7 +148,7 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
                       RealToString(static_cast<double>(count) * c / static_cast<double>(j), 0, 8));
     ReportLine(s, " Wait: generating network...");
     {
-        GeneratedLines made(net, p.kind == 2);
+        GeneratedLines made(net, p.kind == ScaleFreeKind::Undirected);
         for (std::int64_t line = 0; line < count; ++line)
             made.Add(ends[static_cast<std::size_t>(2 * line)],
                      ends[static_cast<std::size_t>(2 * line + 1)]);
@@ -135,11 +156,11 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
     std::vector<vint>().swap(ends);
     const std::string k = IntToString(net.oznaka_tabele);
     net.vsebina = k + ". " + TitleOf(p.kind) + IntToString(j) + ")";
-    s.Hooks.Log(ScaleFreeCode.Head(k) + " [" + IntToString(p.kind) + " " + IntToString(p.adding) +
-                " " + IntToString(p.nMax) + " " + IntToString(p.mMax) + " " + IntToString(p.nInit) +
-                " " + RealToString(p.d, 0, 5) + " " + RealToString(p.p0, 0, 5) + " " +
-                RealToString(p.alpha, 0, 5) + " " + RealToString(p.beta, 0, 5) + "] (" +
-                IntToString(j) + ")");
+    s.Hooks.Log(ScaleFreeCode.Head(k) + " [" + IntToString(ScaleFreeNumber(p.kind)) + " " +
+                IntToString(ScaleFreeNumber(p.adding)) + " " + IntToString(p.nMax) + " " +
+                IntToString(p.mMax) + " " + IntToString(p.nInit) + " " + RealToString(p.d, 0, 5) +
+                " " + RealToString(p.p0, 0, 5) + " " + RealToString(p.alpha, 0, 5) + " " +
+                RealToString(p.beta, 0, 5) + "] (" + IntToString(j) + ")");
     s.Hooks.End();
     return true;
 }
@@ -147,16 +168,16 @@ bool GenerateScaleFree(Session& s, Random& random, const ScaleFreeParameters& p)
 bool GenerateScaleFreeRetrying(Session& s, Random& random, const ScaleFreeParameters& p) {
     // A replayed line is checked as the dialog checks it.
     const std::int64_t most = std::min<std::int64_t>(p.nMax - 1, p.mMax);
-    const bool valid = p.kind >= 1 && p.kind <= 3 && (p.adding == 1 || p.adding == 2) &&
-                       p.nMax >= 1 && p.mMax >= 0 && (p.nMax < Infinity || p.mMax < Infinity) &&
-                       p.d >= 0.00001 && p.d <= static_cast<double>(most) && p.nInit >= 1 &&
-                       p.nInit <= p.nMax && p.p0 >= 0.00001 && p.p0 <= 0.99999999 && p.alpha >= 0 &&
-                       p.beta >= 0 &&
-                       (p.kind == 2 ? p.alpha <= 0.5 && p.beta == p.alpha
-                                    : p.alpha <= 1 && p.beta <= 1 - p.alpha + 1e-12 &&
-                                          (p.kind == 1 || p.alpha == 0 || p.beta == 0));
+    const bool valid =
+        p.nMax >= 1 && p.mMax >= 0 && (p.nMax < Infinity || p.mMax < Infinity) && p.d >= 0.00001 &&
+        p.d <= static_cast<double>(most) && p.nInit >= 1 && p.nInit <= p.nMax && p.p0 >= 0.00001 &&
+        p.p0 <= 0.99999999 && p.alpha >= 0 && p.beta >= 0 &&
+        (p.kind == ScaleFreeKind::Undirected
+             ? p.alpha <= 0.5 && p.beta == p.alpha
+             : p.alpha <= 1 && p.beta <= 1 - p.alpha + 1e-12 &&
+                   (p.kind == ScaleFreeKind::Directed || p.alpha == 0 || p.beta == 0));
     if (!valid) {
-        ShowWarning(s, "Scale Free Random Network: parameters out of range.");
+        RefuseScaleFreeParameters(s);
         return false;
     }
     const std::int64_t h = LineEndCapacity(p);

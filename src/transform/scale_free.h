@@ -8,6 +8,7 @@
 #include "core/base/edition.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace vanzo {
 
@@ -16,9 +17,30 @@ class Random;
 
 inline constexpr CommandCode ScaleFreeCode{'N', "SCALEF"};
 
+// The kinds of network and the ways a line is added, numbered as the macro
+// line and the log line number them.
+enum class ScaleFreeKind { Directed = 1, Undirected = 2, Acyclic = 3 };
+enum class ScaleFreeAdding {
+    Free = 1,        // both ends chosen as alpha and beta say
+    NewestFirst = 2, // the first end is the newest vertex
+};
+
+// The kind or the adding numbered k; none for any other number.
+std::optional<ScaleFreeKind> ScaleFreeKindNumbered(std::int64_t k);
+std::optional<ScaleFreeAdding> ScaleFreeAddingNumbered(std::int64_t k);
+// Their numbers.
+constexpr int ScaleFreeNumber(ScaleFreeKind kind) {
+    return static_cast<int>(kind);
+}
+constexpr int ScaleFreeNumber(ScaleFreeAdding adding) {
+    return static_cast<int>(adding);
+}
+// The refusal of values out of range.
+void RefuseScaleFreeParameters(Session& s);
+
 struct ScaleFreeParameters {
-    int kind = 1;                    // 1 directed, 2 undirected, 3 acyclic
-    int adding = 1;                  // 1 free, 2 the first end is the newest vertex
+    ScaleFreeKind kind = ScaleFreeKind::Directed;
+    ScaleFreeAdding adding = ScaleFreeAdding::Free;
     std::int64_t nMax = 0, mMax = 0; // Infinity: no bound
     std::int64_t nInit = 1;
     double d = 2, p0 = 0.2, alpha = 0.25, beta = 0;

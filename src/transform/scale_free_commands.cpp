@@ -29,8 +29,11 @@ std::string KeptScaleFreeBound(const Session&, double bound) {
 }
 
 bool AskScaleFreeValues(Session& s, std::span<double> values, bool) {
-    const int kind = static_cast<int>(values[Kind]);
-    const int adding = values[Adding] == 1 ? 1 : 2;
+    const std::optional<ScaleFreeKind> kind =
+        ScaleFreeKindNumbered(static_cast<std::int64_t>(values[Kind]));
+    // The check mark of Free: 1 when set.
+    const ScaleFreeAdding adding =
+        values[Adding] == 1 ? ScaleFreeAdding::Free : ScaleFreeAdding::NewestFirst;
     std::vector<std::string> prompts = {
         "Number of Vertices (0 - no constraint)", "Number of Lines (0 - no constraint)",
         "Average Degree of Vertices", "Number of Vertices in Initial Erdos-Renyi Network",
@@ -39,7 +42,7 @@ bool AskScaleFreeValues(Session& s, std::span<double> values, bool) {
         IntToString(Whole(values[MaxVertices])), IntToString(Whole(values[MaxLines])),
         RealToString(values[Degree], 0, 6),      IntToString(Whole(values[Initial])),
         RealToString(values[P0], 0, 6),          RealToString(values[Alpha], 0, 6)};
-    if (kind == 2) {
+    if (kind == ScaleFreeKind::Undirected) {
         prompts.push_back("Alpha [0..0.5]");
     } else {
         prompts.push_back("Alpha [0..1]");
@@ -70,7 +73,7 @@ bool AskScaleFreeValues(Session& s, std::span<double> values, bool) {
             return std::string("Input Initial Probability of Lines (0..1).");
         p.p0 = *p0;
         const auto a = ParseRealNumber(v[5]);
-        if (kind == 2) {
+        if (kind == ScaleFreeKind::Undirected) {
             if (!a || *a < 0 || *a > 0.5)
                 return std::string("Input Alpha [0..0.5].");
             p.alpha = p.beta = *a;
@@ -83,7 +86,7 @@ bool AskScaleFreeValues(Session& s, std::span<double> values, bool) {
         if (!b || *b < 0 || *b > 1 - *a)
             return "Input Beta [0.." + RealToString(1 - *a, 0, 6) + "].";
         p.beta = *b;
-        if (kind == 3 && p.alpha > 0 && p.beta > 0)
+        if (kind == ScaleFreeKind::Acyclic && p.alpha > 0 && p.beta > 0)
             return std::string("For acycling networks Alpha or Beta should be set to 0");
         return std::nullopt;
     };
@@ -91,11 +94,11 @@ bool AskScaleFreeValues(Session& s, std::span<double> values, bool) {
         return false;
     for (std::size_t i = 0; i < texts.size() && i < s.DialogValues.size(); ++i)
         s.DialogValues[i] = texts[i];
-    if (adding == 1 && p.alpha + p.beta > 0.999 &&
+    if (adding == ScaleFreeAdding::Free && p.alpha + p.beta > 0.999 &&
         !AskYesNo(s, "Your selection: adding=free and Alpha+Beta=" +
                          RealToString(p.alpha + p.beta, 0, 5) + ". Do you want to continue?"))
         return false;
-    values[Adding] = adding;
+    values[Adding] = ScaleFreeNumber(adding);
     values[MaxVertices] = static_cast<double>(p.nMax);
     values[MaxLines] = static_cast<double>(p.mMax);
     values[Initial] = static_cast<double>(p.nInit);
@@ -107,9 +110,17 @@ bool AskScaleFreeValues(Session& s, std::span<double> values, bool) {
 }
 
 bool RunScaleFree(CommandRun& r, std::span<const double> values) {
+    const std::optional<ScaleFreeKind> kind =
+        ScaleFreeKindNumbered(static_cast<std::int64_t>(values[Kind]));
+    const std::optional<ScaleFreeAdding> adding =
+        ScaleFreeAddingNumbered(static_cast<std::int64_t>(values[Adding]));
+    if (!kind || !adding) {
+        RefuseScaleFreeParameters(r.s);
+        return false;
+    }
     ScaleFreeParameters p;
-    p.kind = static_cast<int>(values[Kind]);
-    p.adding = static_cast<int>(values[Adding]);
+    p.kind = *kind;
+    p.adding = *adding;
     p.nMax = Whole(values[MaxVertices]);
     p.mMax = Whole(values[MaxLines]);
     p.nInit = Whole(values[Initial]);

@@ -1,10 +1,10 @@
 // The definitions of Network > Create Random Network > Scale Free >
 // Directed, Undirected and Acyclic and of the SCALEF macro row. Each item
-// fixes its kind (1 directed, 2 undirected, 3 acyclic) and asks, in one
+// fixes its kind (a ScaleFreeKind, the line's number) and asks, in one
 // dialog checked as a whole, the bounds on vertices and lines (0: none), the
 // average degree, the initial Erdos-Renyi network and its probability of
 // lines, alpha and (not for undirected networks, where it is alpha) beta;
-// the adding mode is Adding > Free (1 free, 2 the newest vertex first). The
+// the adding mode is Adding > Free (free, else the newest vertex first). The
 // accepted values are kept whatever the run makes. A macro line runs with
 // its nine values.
 #pragma once
@@ -48,11 +48,11 @@ constexpr CommandParam Real(std::string_view prompt, std::size_t lineArg, std::s
             .runsTyped = true};
 }
 
-constexpr std::array<CommandParam, 9> Params(int kind) {
+constexpr std::array<CommandParam, 9> Params(ScaleFreeKind kind) {
     return {CommandParam{.kind = ParamKind::Whole,
                          .ranged = false,
                          .lineArg = 0,
-                         .proposed = static_cast<double>(kind)},
+                         .proposed = static_cast<double>(ScaleFreeNumber(kind))},
             // Kept as the check mark of Free: "1" for 1, any other for 2.
             CommandParam{.kind = ParamKind::Whole,
                          .ranged = false,
@@ -72,9 +72,9 @@ constexpr std::array<CommandParam, 9> Params(int kind) {
             Real("Alpha", 7, "r:ScaleFreeAlpha"), Real("Beta", 8, "r:ScaleFreeBeta")};
 }
 
-inline constexpr auto DirectedParams = Params(1);
-inline constexpr auto UndirectedParams = Params(2);
-inline constexpr auto AcyclicParams = Params(3);
+inline constexpr auto DirectedParams = Params(ScaleFreeKind::Directed);
+inline constexpr auto UndirectedParams = Params(ScaleFreeKind::Undirected);
+inline constexpr auto AcyclicParams = Params(ScaleFreeKind::Acyclic);
 
 constexpr CommandDefinition Definition(std::span<const CommandParam> params) {
     return {.code = ScaleFreeCode,

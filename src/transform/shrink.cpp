@@ -367,9 +367,10 @@ net1* BuildShrunkNetwork(Session& s, const net1& source, IntArray& clusters, con
     if (options.rule >= 0)
         ShrinkLinesByMinimum(s, source, *result, clusters, numbering, marks, options.rule,
                              options.report);
-    else
-        ShrinkLineCounts(source, *result, clusters, numbering, marks, -options.rule,
-                         options.density);
+    // A negative rule is minus a connection type: -10..-1, as the line and the
+    // options are read.
+    else if (const auto type = ShrinkConnectionNumbered(-options.rule))
+        ShrinkLineCounts(source, *result, clusters, numbering, marks, *type, options.density);
 
     if (FullVertexData)
         ShrinkVertexRecords(s, source, *result, clusters, order, numbering, marks,

@@ -6,10 +6,19 @@
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "transform/multiple_lines.h"
+#include "transform/shrink_rules.h"
 
 namespace vanzo {
 
 namespace {
+
+// The Options window's first type of connection, "Min Number of Links": the
+// rule is the asked minimum; the others are a ShrinkConnection's numbers.
+constexpr int MinimumLinksConnection = 0;
+
+bool ConnectsBy(const Session& s, ShrinkConnection type) {
+    return s.Options.ConnectionType == static_cast<int>(type);
+}
 
 // The rule of a line, its sign restored from a "-" anywhere in the line (the
 // token's own is lost to the reader), and the density that follows rule -10
@@ -47,11 +56,11 @@ bool AskDensity(Session& s, std::string_view caption, double& density) {
 } // namespace
 
 bool MinimumAsked(const Session& s) {
-    return s.Options.ConnectionType == 0;
+    return s.Options.ConnectionType == MinimumLinksConnection;
 }
 
 bool DensityAsked(const Session& s) {
-    return s.Options.ConnectionType == 10;
+    return ConnectsBy(s, ShrinkConnection::DegreeDensity);
 }
 
 bool NeverAskedByVertexIds(const Session&) {
@@ -59,11 +68,11 @@ bool NeverAskedByVertexIds(const Session&) {
 }
 
 double RuleOfConnection(const Session& s, double minimum) {
-    return s.Options.ConnectionType == 0 ? minimum : -s.Options.ConnectionType;
+    return MinimumAsked(s) ? minimum : -s.Options.ConnectionType;
 }
 
 double RuleOfVertexIds(const Session& s, double) {
-    return s.Options.ConnectionType == 0 ? 1 : -s.Options.ConnectionType;
+    return MinimumAsked(s) ? 1 : -s.Options.ConnectionType;
 }
 
 double LargestKeptCluster(const Session&, std::span<const double>) {
@@ -81,15 +90,14 @@ bool HasNetworkWithVerticesAndHierarchy(const Session& s) {
 }
 
 bool OfferSimpleNetwork(Session& s) {
-    const int type = s.Options.ConnectionType;
-    if (type == 0 ||
+    if (MinimumAsked(s) ||
         !AskYesNo(s, "Shrinking works OK if graph is simple. Do you want to make it simple?"))
         return true;
     net1* net = s.CurrentNetwork;
     net1* before = net;
     if (!RemoveLoopsOrMultipleLines(s, net, false, false, 1, true))
         net = before;
-    if (type == 2) {
+    if (ConnectsBy(s, ShrinkConnection::Complete)) {
         before = net;
         if (!RemoveLoopsOrMultipleLines(s, net, false, true, 1, true))
             net = before;

@@ -32,13 +32,16 @@ struct RowCounts {
 
 class RuleRun {
 public:
+    using enum ShrinkConnection;
+
     RuleRun(const net1& source, net1& result, const IntArray& clusters,
-            const ShrinkNumbering& numbering, const IntArray* marks, int type, double density)
+            const ShrinkNumbering& numbering, const IntArray* marks, ShrinkConnection type,
+            double density)
         : source_(source), result_(result), c_(clusters), nw_(numbering.newNumber), marks_(marks),
           type_(type), d_(density), C_(numbering.clusters),
-          rows_(type == 10 ? numbering.size : source.dimen) {
+          rows_(type == DegreeDensity ? numbering.size : source.dimen) {
         const std::size_t cc = static_cast<std::size_t>(C_);
-        flags_.assign(cc * cc, (type == 3 || type == 4) ? 0 : 1);
+        flags_.assign(cc * cc, (type == RowDominant || type == ColDominant) ? 0 : 1);
         size_.assign(cc + 1, 0);
         for (vint v = 1; v <= source.dimen; ++v)
             if (c_[v] != 0)
@@ -47,7 +50,8 @@ public:
     }
 
     void Run() {
-        const bool rowsFirst = !(type_ == 4 || type_ == 6 || type_ == 8);
+        const bool rowsFirst =
+            !(type_ == ColDominant || type_ == ColRegular || type_ == RowFunctional);
         Apply(Gather(true), rowsFirst);
         Apply(Gather(false), !rowsFirst);
         for (vint i = 1; i <= C_; ++i)
@@ -62,7 +66,7 @@ private:
                       static_cast<std::size_t>(j - 1)];
     }
     void Arc(vint from, vint to) { AddLine(result_, from, to, 1, 1, 1.0, false); }
-    vint Row(vint v) const { return type_ == 10 ? nw_[v] : v; }
+    vint Row(vint v) const { return type_ == DegreeDensity ? nw_[v] : v; }
 
     // One counting pass; the leaving pass also copies the lines between
     // single vertices.
@@ -128,8 +132,8 @@ private:
     }
 
     // Row r of the counts: whether it is a cluster's and its result vertex.
-    bool InCluster(vint r) const { return type_ == 10 ? r <= C_ : c_[r] != 0; }
-    vint Vertex(vint r) const { return type_ == 10 ? r : nw_[r]; }
+    bool InCluster(vint r) const { return type_ == DegreeDensity ? r <= C_ : c_[r] != 0; }
+    vint Vertex(vint r) const { return type_ == DegreeDensity ? r : nw_[r]; }
 
     void Rows(vint r) {
         const bool cluster = InCluster(r);
@@ -137,7 +141,7 @@ private:
         for (vint j = 1; j <= C_; ++j) {
             const std::int64_t x = count_[static_cast<std::size_t>(j)];
             const std::int64_t sj = size_[static_cast<std::size_t>(j)];
-            if (type_ == 10) {
+            if (type_ == DegreeDensity) {
                 if (!cluster) {
                     if (static_cast<double>(x) >= d_ * static_cast<double>(sj))
                         Arc(v, j);
@@ -152,39 +156,39 @@ private:
             }
             if (cluster) {
                 switch (type_) {
-                case 1:
+                case Null:
                     if (x > 0)
                         Flag(v, j) = 0;
                     break;
-                case 2:
+                case Complete:
                     if (j == v ? x < sj - 1 : x < sj)
                         Flag(v, j) = 0;
                     break;
-                case 3:
+                case RowDominant:
                     if (x >= sj)
                         Flag(v, j) = 1;
                     break;
-                case 4:
+                case ColDominant:
                     if (x >= sj)
                         Flag(j, v) = 1;
                     break;
-                case 5:
+                case RowRegular:
                     if (x == 0)
                         Flag(v, j) = 0;
                     break;
-                case 6:
+                case ColRegular:
                     if (x == 0)
                         Flag(j, v) = 0;
                     break;
-                case 7:
+                case Regular:
                     if (x == 0)
                         Flag(v, j) = 0;
                     break;
-                case 8:
+                case RowFunctional:
                     if (x != 1)
                         Flag(j, v) = 0;
                     break;
-                case 9:
+                case ColFunctional:
                     if (x != 1)
                         Flag(v, j) = 0;
                     break;
@@ -194,33 +198,33 @@ private:
                 continue;
             }
             switch (type_) {
-            case 1:
+            case Null:
                 if (x == 0)
                     Arc(v, j);
                 break;
-            case 2:
-            case 3:
-            case 7:
+            case Complete:
+            case RowDominant:
+            case Regular:
                 if (x >= sj)
                     Arc(v, j);
                 break;
-            case 4:
+            case ColDominant:
                 if (x >= sj)
                     Arc(j, v);
                 break;
-            case 5:
+            case RowRegular:
                 if (x > 0)
                     Arc(v, j);
                 break;
-            case 6:
+            case ColRegular:
                 if (x > 0)
                     Arc(j, v);
                 break;
-            case 8:
+            case RowFunctional:
                 if (x == 1)
                     Arc(j, v);
                 break;
-            case 9:
+            case ColFunctional:
                 if (x == 1)
                     Arc(v, j);
                 break;
@@ -232,13 +236,13 @@ private:
 
     void Columns(vint r) {
         const bool cluster = InCluster(r);
-        if (cluster && type_ != 7)
+        if (cluster && type_ != Regular)
             return;
         const vint v = Vertex(r);
         for (vint j = 1; j <= C_; ++j) {
             const std::int64_t x = count_[static_cast<std::size_t>(j)];
             const std::int64_t sj = size_[static_cast<std::size_t>(j)];
-            if (type_ == 10) {
+            if (type_ == DegreeDensity) {
                 if (static_cast<double>(x) >= d_ * static_cast<double>(sj))
                     Arc(j, v);
                 continue;
@@ -249,27 +253,27 @@ private:
                 continue;
             }
             switch (type_) {
-            case 1:
+            case Null:
                 if (x == 0)
                     Arc(j, v);
                 break;
-            case 2:
-            case 5:
-            case 7:
-            case 9:
+            case Complete:
+            case RowRegular:
+            case Regular:
+            case ColFunctional:
                 if (x >= sj)
                     Arc(j, v);
                 break;
-            case 3:
+            case RowDominant:
                 if (x > 0)
                     Arc(j, v);
                 break;
-            case 4:
+            case ColDominant:
                 if (x > 0)
                     Arc(v, j);
                 break;
-            case 6:
-            case 8:
+            case ColRegular:
+            case RowFunctional:
                 if (x >= sj)
                     Arc(v, j);
                 break;
@@ -284,7 +288,7 @@ private:
     const IntArray& c_;
     const IntArray& nw_;
     const IntArray* marks_;
-    int type_;
+    ShrinkConnection type_;
     double d_;
     vint C_;
     vint rows_;
@@ -295,9 +299,16 @@ private:
 
 } // namespace
 
+std::optional<ShrinkConnection> ShrinkConnectionNumbered(std::int64_t type) {
+    if (type < static_cast<int>(ShrinkConnection::Null) ||
+        type > static_cast<int>(ShrinkConnection::DegreeDensity))
+        return std::nullopt;
+    return static_cast<ShrinkConnection>(type);
+}
+
 void ShrinkLineCounts(const net1& source, net1& result, const IntArray& clusters,
-                      const ShrinkNumbering& numbering, const IntArray* marks, int type,
-                      double density) {
+                      const ShrinkNumbering& numbering, const IntArray* marks,
+                      ShrinkConnection type, double density) {
     RuleRun(source, result, clusters, numbering, marks, type, density).Run();
 }
 

@@ -35,8 +35,8 @@ protected:
 TEST_F(NumberingsTest, SearchNumbersFollowTheOldestLineFirst) {
     struct Case {
         std::vector<Line> lines;
-        int kind;
-        int strength;
+        SearchKind kind;
+        SearchStrength strength;
         IntArray numbers;
     };
     const std::vector<Case> cases = {

@@ -414,7 +414,7 @@ TEST(BlockErrors, ErrorsOfTheErrorTypes) {
     BlockTypeErrors e = Errors(k, 1, 2, model, p);
     EXPECT_EQ(e.errors[BlockDnc], 0.0);
     EXPECT_EQ(e.errors[BlockNull], 1 * 2.0 * 100);
-    p.ErrorType = 2; // "Size": (count + 1) x weight x penalty / N
+    p.ErrorType = BlockErrorType::Size; // "Size": (count + 1) x weight x penalty / N
     e = Errors(k, 1, 2, model, p);
     EXPECT_DOUBLE_EQ(e.errors[BlockNull], 2 * 2.0 * 100 / 6);
     EXPECT_DOUBLE_EQ(e.errors[BlockOne], 1 * 1.0 * 100 / 6); // a perfect block still errs
@@ -483,8 +483,8 @@ TEST(BlockErrors, SymmetricPairRuleLooksAtBothBlocks) {
 
 TEST(BlockErrors, EmptyClustersNeverDivideByZero) {
     BlockParameters p = InitBlockTypes1M();
-    p.ErrorType = 2;
-    p.ValuesMode = 1;
+    p.ErrorType = BlockErrorType::Size;
+    p.ValuesMode = BlockValues::Averages;
     const BlockModel model = ModelAllowing(AllTypes);
     BlockMatrix m(4, 4);
     m.Set(1, 2);
@@ -505,7 +505,7 @@ TEST(BlockErrors, EmptyClustersNeverDivideByZero) {
 // has always been), rdo by the cells, rre by the rows.
 TEST(BlockErrors, ImageValuesKeepTheirRules) {
     BlockParameters p = InitBlockTypes1M();
-    p.ValuesMode = 1;
+    p.ValuesMode = BlockValues::Averages;
     const BlockCase k = OffDiagonal({{1, 1, 0}, {1, 0, 0}}); // S 3, R 2, T 6, U 12
     BlockErrors1M e(k.m, ModelAllowing(AllTypes), p);
     e.Prepare(k.c);

@@ -134,7 +134,7 @@ TEST_F(BlockSearchTest, RecoversAPlantedTwoModeBlockmodel) {
 
 // On networks of 7 vertices the best of all partitions into k clusters.
 TEST_F(BlockSearchTest, FindsTheBestPartitionOfSmallNetworks) {
-    p.ErrorType = 2;
+    p.ErrorType = BlockErrorType::Size;
     BlockModel regular;
     regular.Fill(RegularEquivalenceSet, 1);
     for (int round = 0; round < 6; ++round) {
@@ -298,8 +298,8 @@ TEST_F(BlockSearchTest, GivenStarts) {
     EXPECT_EQ(before, 0);
     // A partition that skips cluster 2, with the "Size" error: the empty
     // cluster is a target of moves and nothing divides by 0.
-    p.ErrorType = 2;
-    p.ValuesMode = 1;
+    p.ErrorType = BlockErrorType::Size;
+    p.ValuesMode = BlockValues::Averages;
     IntArray skipping = MakeIntArray(12);
     for (vint v = 1; v <= 12; ++v)
         skipping[At(v)] = v <= 6 ? 1 : 3;

@@ -21,7 +21,7 @@ protected:
 };
 
 // The best score of any partition into clusters 1..k of sizes minimum..maximum.
-double MoraleBruteForce(const net1& net, vint k, vint minimum, vint maximum, int kind) {
+double MoraleBruteForce(const net1& net, vint k, vint minimum, vint maximum, MoraleKind kind) {
     const vint n = net.dimen;
     IntArray p = MakeIntArray(n);
     std::fill(p.begin() + 1, p.end(), 1);
@@ -52,7 +52,7 @@ TEST_F(MoraleTest, OptimaEqualBruteForceOnSmallNetworks) {
                 if (lines.NextDouble() < 0.4)
                     AddLine(s, net, a, b, 1, 1, std::floor(lines.NextDouble() * 7) - 3,
                             lines.NextDouble() < 0.5);
-        const int kind = round % 2 == 0 ? MoraleSum : MoraleMinimum;
+        const MoraleKind kind = round % 2 == 0 ? MoraleKind::Sum : MoraleKind::Minimum;
         Partition({1, 1, 1, 2, 2, 2, 2});
         ASSERT_TRUE(OptimizeMoraleScores(s, random, 40, 2, 5, kind));
         EXPECT_DOUBLE_EQ(MoraleScore(net, s.CurrentPartition->p, 2, kind),
@@ -67,7 +67,7 @@ TEST_F(MoraleTest, ReportTitleAndLogLine) {
     AddLine(s, net, 3, 4, 1, 1, 1, false);
     AddLine(s, net, 4, 3, 1, 1, 1, false);
     Partition({1, 2, 1, 2});
-    ASSERT_TRUE(OptimizeMoraleScores(s, random, 3, 2, 2, MoraleSum));
+    ASSERT_TRUE(OptimizeMoraleScores(s, random, 3, 2, 2, MoraleKind::Sum));
     // Scores: 3 / 2 / 1 and 2 / 2 / 1.
     EXPECT_TRUE(Reported(" Sum of Scores of the initial partition: 0.00000"));
     EXPECT_TRUE(Reported(" Finished: 1 solutions with Sum of Scores 2.50000 found."));
@@ -84,10 +84,10 @@ TEST_F(MoraleTest, ResultsBreakingTheSizeBoundsAreSaidToDoSo) {
     net1& net = Network(4);
     AddLine(s, net, 1, 2, 1, 1, 1, true);
     Partition({1, 1, 1, 2});
-    ASSERT_TRUE(OptimizeMoraleScores(s, random, 1, 2, 2, MoraleMinimum));
+    ASSERT_TRUE(OptimizeMoraleScores(s, random, 1, 2, 2, MoraleKind::Minimum));
     EXPECT_TRUE(Reported(" The best partition found breaks the size bounds 2..2."));
     Partition({0, 1, 1, 2});
-    EXPECT_FALSE(OptimizeMoraleScores(s, random, 1, 1, 3, MoraleSum));
+    EXPECT_FALSE(OptimizeMoraleScores(s, random, 1, 1, 3, MoraleKind::Sum));
     EXPECT_EQ(Messages().back(), "Value 0 in Partition not allowed.");
 }
 

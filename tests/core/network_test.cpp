@@ -202,7 +202,7 @@ TEST_F(NetworkTest, SetValueRelationTransposeEdgesToArcs) {
     linesp back = FindLine(net, 2, 1, true, false);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->val, 5.0);
-    EXPECT_EQ(CheckLoopsAndMixed(s), 0);
+    EXPECT_EQ(CheckLoopsAndMixed(s), UniformLines::Refused);
 }
 
 TEST_F(NetworkTest, LabelsSharedByMark) {
@@ -241,16 +241,16 @@ TEST_F(NetworkTest, VertexByLabelAndTwoModes) {
 TEST_F(NetworkTest, CheckLoopsAndMixed) {
     std::vector<std::string> warnings;
     s.Hooks.ShowWarning = [&](const std::string& t) { warnings.push_back(t); };
-    EXPECT_EQ(CheckLoopsAndMixed(s), 0); // no network
+    EXPECT_EQ(CheckLoopsAndMixed(s), UniformLines::Refused); // no network
     net1& net = Make(3);
-    EXPECT_EQ(CheckLoopsAndMixed(s), 0);
+    EXPECT_EQ(CheckLoopsAndMixed(s), UniformLines::Refused);
     EXPECT_TRUE(warnings.empty());
     AddLine(net, 1, 2, 1, 1, 1, true);
-    EXPECT_EQ(CheckLoopsAndMixed(s), 1);
+    EXPECT_EQ(CheckLoopsAndMixed(s), UniformLines::AllEdges);
     AddLine(net, 2, 3, 1, 1, 1, false);
-    EXPECT_EQ(CheckLoopsAndMixed(s), 0);
+    EXPECT_EQ(CheckLoopsAndMixed(s), UniformLines::Refused);
     AddLine(net, 3, 3, 1, 1, 1, false);
-    EXPECT_EQ(CheckLoopsAndMixed(s), 0);
+    EXPECT_EQ(CheckLoopsAndMixed(s), UniformLines::Refused);
     EXPECT_EQ(warnings,
               (std::vector<std::string>{"Network must be undirected or directed, not mixed.",
                                         "There are loops in the network. Remove them first."}));

@@ -65,8 +65,9 @@ int DriverMain(int argc, char** argv) {
     std::string item;
     for (vint v = 1; v <= n && std::getline(values, item, ','); ++v)
         s.CurrentPartition->p[v] = std::stoll(item);
-    ClusterBlockMatrix m = BuildBlockMatrix(*s.CurrentNetwork, *s.CurrentPartition,
-                                            std::stoll(argv[3]), std::stoll(argv[4]), 2, false);
+    ClusterBlockMatrix m =
+        BuildBlockMatrix(*s.CurrentNetwork, *s.CurrentPartition, std::stoll(argv[3]),
+                         std::stoll(argv[4]), MatrixLabels::Numbers, false);
     const std::string sums = Cells(m);
     ComputeBlockDensities(m,
                           std::stoi(argv[5]) == 2 ? DensityKind::Delta : DensityKind::Structural);

@@ -31,19 +31,21 @@ int DriverMain(int argc, char** argv) {
     } else if (kind == "scalefree" && argc == 7) {
         random.Seed(std::strtoull(argv[6], nullptr, 10));
         ScaleFreeParameters p;
-        p.kind = 2;
+        p.kind = ScaleFreeKind::Undirected;
         p.nMax = std::atoll(argv[2]);
         p.mMax = Infinity;
         p.nInit = 5;
         p.d = std::atof(argv[3]);
         p.p0 = 0.5;
-        p.adding = std::atoi(argv[4]);
+        const auto adding = ScaleFreeAddingNumbered(std::atoi(argv[4]));
+        p.adding = adding.value_or(ScaleFreeAdding::Free);
         p.alpha = p.beta = std::atof(argv[5]);
-        made = GenerateScaleFreeRetrying(s, random, p);
+        made = adding && GenerateScaleFreeRetrying(s, random, p);
     } else if (kind == "bernoulli" && argc == 7) {
         random.FixClockSeeds(std::strtoull(argv[6], nullptr, 10));
-        made = GenerateBernoulliPoisson(s, random, std::atoi(argv[2]), std::atof(argv[3]),
-                                        std::atoi(argv[4]), std::atoll(argv[5]));
+        const auto named = BernoulliPoissonKindNumbered(std::atoi(argv[4]));
+        made = named && GenerateBernoulliPoisson(s, random, std::atoi(argv[2]), std::atof(argv[3]),
+                                                 *named, std::atoll(argv[5]));
     } else {
         std::cerr << "usage: generator_driver smallworld N K P SEED | scalefree N D ADDING "
                      "ALPHA SEED | bernoulli N D KIND F SEED\n";

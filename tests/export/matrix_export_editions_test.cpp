@@ -67,7 +67,8 @@ protected:
 
 TEST_F(MatrixExportTest, VertexMatrixEpsRendersAndLogs) {
     const std::string file = Path("m");
-    ASSERT_TRUE(ExportMatrixCommand(s, file, 1, MatrixOrder::Original, false, ""));
+    ASSERT_TRUE(
+        ExportMatrixCommand(s, file, MatrixLabels::Labels, MatrixOrder::Original, false, ""));
     const std::string eps = file + ".eps";
     ASSERT_TRUE(FileExists(eps));
     EXPECT_EQ(LastLog(), "E 1 MATRIXEPS 0 0 1 \"" + eps + "\"");
@@ -93,7 +94,8 @@ TEST_F(MatrixExportTest, PermutationAndPartitionDrawBoundaries) {
     Partition({1, 1, 2, 2, 2});
     Permutation({5, 4, 3, 2, 1});
     const std::string file = Path("p.eps");
-    ASSERT_TRUE(ExportMatrixCommand(s, file, 2, MatrixOrder::ByPermutationAndPartition, false, ""));
+    ASSERT_TRUE(ExportMatrixCommand(s, file, MatrixLabels::Numbers,
+                                    MatrixOrder::ByPermutationAndPartition, false, ""));
     EXPECT_EQ(LastLog(), "E 1 MATRIXEPS 1 1 2 \"" + file + "\"");
     const std::vector<std::string> lines = FileLines(file);
     // Rows 5 4 3 | 2 1: one boundary above the fourth row and one left of
@@ -103,7 +105,8 @@ TEST_F(MatrixExportTest, PermutationAndPartitionDrawBoundaries) {
     EXPECT_TRUE(Contains(lines, "Solid 285 165 285 360 se"));
     // Label colours by cluster: the first row label and every change.
     s.Options.UsePartitionColorsforVertexLabels1 = true;
-    ASSERT_TRUE(ExportMatrixCommand(s, file, 2, MatrixOrder::ByPermutationAndPartition, false, ""));
+    ASSERT_TRUE(ExportMatrixCommand(s, file, MatrixLabels::Numbers,
+                                    MatrixOrder::ByPermutationAndPartition, false, ""));
     const std::vector<std::string> coloured = FileLines(file);
     const auto label =
         std::find(coloured.begin(), coloured.end(), "5 321 moveto (         5) show");
@@ -117,10 +120,11 @@ TEST_F(MatrixExportTest, PermutationAndPartitionDrawBoundaries) {
 
 TEST_F(MatrixExportTest, RefusalsShowTheirMessage) {
     Permutation({1, 1, 3, 4, 5});
-    EXPECT_FALSE(ExportMatrixCommand(s, Path("x"), 1, MatrixOrder::ByPermutation, false, ""));
+    EXPECT_FALSE(ExportMatrixCommand(s, Path("x"), MatrixLabels::Labels, MatrixOrder::ByPermutation,
+                                     false, ""));
     Partition({1, 2});
-    EXPECT_FALSE(ExportMatrixWithClustersCommand(s, Path("y"), 1, 0, 0, BlockDensity::Structural,
-                                                 false, ""));
+    EXPECT_FALSE(ExportMatrixWithClustersCommand(s, Path("y"), MatrixLabels::Labels, 0, 0,
+                                                 DensityKind::Structural, false, ""));
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"This is not a valid Permutation.",
                                         "Network and Partition of equal size needed."}));
@@ -131,8 +135,8 @@ TEST_F(MatrixExportTest, RefusalsShowTheirMessage) {
 TEST_F(MatrixExportTest, BlockMatrixEpsRendersAndLogs) {
     Partition({1, 1, 2, 2, 3});
     const std::string file = Path("b.eps");
-    ASSERT_TRUE(
-        ExportMatrixWithClustersCommand(s, file, 1, 2, 0, BlockDensity::Structural, false, ""));
+    ASSERT_TRUE(ExportMatrixWithClustersCommand(s, file, MatrixLabels::Labels, 2, 0,
+                                                DensityKind::Structural, false, ""));
     EXPECT_EQ(LastLog(), "E 1 MATRIXCLUEPS 1 2 0 1 1 \"" + file + "\"");
     EXPECT_TRUE(Reported("Number of lines among clusters and vertices in selected clusters:"));
     EXPECT_TRUE(Reported(
@@ -236,10 +240,11 @@ protected:
 
 TEST_F(MatrixSvgTest, VertexMatrixSvgAndPdf) {
     const auto page = EpsPage([this](const std::string& eps) {
-        return ExportMatrixCommand(s, eps, 1, MatrixOrder::Original, false, "");
+        return ExportMatrixCommand(s, eps, MatrixLabels::Labels, MatrixOrder::Original, false, "");
     });
     const std::string file = Path("m.svg");
-    ASSERT_TRUE(ExportMatrixCommand(s, file, 1, MatrixOrder::Original, true, inkscape));
+    ASSERT_TRUE(
+        ExportMatrixCommand(s, file, MatrixLabels::Labels, MatrixOrder::Original, true, inkscape));
     EXPECT_EQ(LastLog(), "E 1 MATRIXSVG 0 0 1 \"" + file + "\"");
     CheckSvgAndPdf(Path("m"), page);
     const std::string text = ReadBytes(Path("m.svg"));
@@ -260,18 +265,19 @@ TEST_F(MatrixSvgTest, VertexMatrixSvgAndPdf) {
 TEST_F(MatrixSvgTest, BlockMatrixSvgAndPdf) {
     Partition({1, 1, 2, 2, 3});
     const auto page = EpsPage([this](const std::string& eps) {
-        return ExportMatrixWithClustersCommand(s, eps, 1, 2, 2, BlockDensity::Delta, false, "");
+        return ExportMatrixWithClustersCommand(s, eps, MatrixLabels::Labels, 2, 2,
+                                               DensityKind::Delta, false, "");
     });
     const std::string file = Path("b.svg");
-    ASSERT_TRUE(
-        ExportMatrixWithClustersCommand(s, file, 1, 2, 2, BlockDensity::Delta, true, inkscape));
+    ASSERT_TRUE(ExportMatrixWithClustersCommand(s, file, MatrixLabels::Labels, 2, 2,
+                                                DensityKind::Delta, true, inkscape));
     EXPECT_EQ(LastLog(), "E 1 MATRIXCLUSVG 1 2 2 2 1 \"" + file + "\"");
     CheckSvgAndPdf(Path("b"), page);
 }
 
 TEST_F(MatrixExportTest, MissingInkscapeKeepsThePicture) {
-    ASSERT_TRUE(
-        ExportMatrixCommand(s, Path("m.svg"), 2, MatrixOrder::Original, true, Path("none")));
+    ASSERT_TRUE(ExportMatrixCommand(s, Path("m.svg"), MatrixLabels::Numbers, MatrixOrder::Original,
+                                    true, Path("none")));
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               Path("none") + "\ndoes not exist. Check: \"Tools / Inkscape\""});
     EXPECT_TRUE(FileExists(Path("mtmp.eps")));
@@ -281,7 +287,8 @@ TEST_F(MatrixExportTest, MissingInkscapeKeepsThePicture) {
 
 TEST_F(MatrixExportTest, InkscapeThatMakesNoSvgIsReported) {
     const std::string exe = Script(Path("broken"), "exit 1");
-    ASSERT_TRUE(ExportMatrixCommand(s, Path("m.svg"), 1, MatrixOrder::Original, true, exe));
+    ASSERT_TRUE(ExportMatrixCommand(s, Path("m.svg"), MatrixLabels::Labels, MatrixOrder::Original,
+                                    true, exe));
     EXPECT_EQ(Messages(), std::vector<std::string>{
                               "Problems transforming EPS to SVG. Check: \"Tools / Inkscape\""});
     EXPECT_FALSE(FileExists(Path("mtmp.eps")));

@@ -165,8 +165,9 @@ TEST_F(MatrixSizeTest, LargeMatricesAreAskedAboutAndChecked) {
 
 class ClusterBlocksTest : public SessionTest {
 protected:
-    ClusterBlockMatrix Blocks(vint a, vint b, int labelKind = 2, bool svg = false) {
-        return BuildBlockMatrix(*s.CurrentNetwork, *s.CurrentPartition, a, b, labelKind, svg);
+    ClusterBlockMatrix Blocks(vint a, vint b, MatrixLabels labels = MatrixLabels::Numbers,
+                              bool svg = false) {
+        return BuildBlockMatrix(*s.CurrentNetwork, *s.CurrentPartition, a, b, labels, svg);
     }
 };
 
@@ -242,12 +243,12 @@ TEST_F(ClusterBlocksTest, LabelsOfBlocks) {
     net.vd[2]->id = "a(b)\xC3\xA9";
     net.vd[3]->id = "z";
     Partition({1, 2, 2});
-    const ClusterBlockMatrix eps = Blocks(0, 2, 1, false);
+    const ClusterBlockMatrix eps = Blocks(0, 2, MatrixLabels::Labels, false);
     EXPECT_EQ(ClusterBlockLabel(eps, 1, true, false, 10), "#abcdefghi");
     EXPECT_EQ(ClusterBlockLabel(eps, 1, false, true, 9), "#abcdefgh");
     EXPECT_EQ(ClusterBlockLabel(eps, 2, true, true, 10), "#a{b}?    ");
     EXPECT_EQ(ClusterBlockLabel(eps, 2, false, true, 9), "    a{b}?");
-    const ClusterBlockMatrix svg = Blocks(0, 2, 1, true);
+    const ClusterBlockMatrix svg = Blocks(0, 2, MatrixLabels::Labels, true);
     EXPECT_EQ(ClusterBlockLabel(svg, 2, false, false, 10), " a(b)\xC3\xA9    ");
 }
 

@@ -82,7 +82,7 @@ TEST_F(VertexShapesTest, DefaultShapesFile) {
 TEST_F(VertexShapesTest, BuiltinShapes) {
     list.currentShapeName = "t";
     TShapeDef s;
-    BuildBuiltinShape(list, s, 3); // triangle
+    BuildBuiltinShape(list, s, BuiltinShape::Triangle);
     EXPECT_EQ(s.s_size, 20);
     ASSERT_EQ(s.hooks.size(), 301u);
     const double tri[4][2] = {{10, -10}, {0, 10}, {-10, -10}, {9.9, -9.8}};
@@ -90,20 +90,20 @@ TEST_F(VertexShapesTest, BuiltinShapes) {
         EXPECT_NEAR(HookX(s.hooks[i + 1]), tri[i][0], 1e-9) << i;
         EXPECT_NEAR(HookY(s.hooks[i + 1]), tri[i][1], 1e-9) << i;
     }
-    BuildBuiltinShape(list, s, 6); // house
+    BuildBuiltinShape(list, s, BuiltinShape::House);
     ASSERT_EQ(s.hooks.size(), 58u);
     EXPECT_NEAR(HookY(s.hooks[36]), 10, 1e-9);
     EXPECT_NEAR(HookY(s.hooks[37]), 10, 1e-9);
     EXPECT_NEAR(HookX(s.hooks[38]), 1, 1e-9);
     EXPECT_NEAR(HookY(s.hooks[38]), 9.4, 1e-9);
-    BuildBuiltinShape(list, s, 1); // box
+    BuildBuiltinShape(list, s, BuiltinShape::Box);
     EXPECT_EQ(s.s_size, 10);
     EXPECT_NEAR(HookX(s.hooks[45]), 10, 1e-9);
     EXPECT_NEAR(HookY(s.hooks[45]), 10, 1e-9);
     EXPECT_NEAR(HookX(s.hooks[360]), 10, 1e-9);
     EXPECT_NEAR(HookY(s.hooks[360]), 0, 1e-9);
     list.options.shapeAngle = 90;
-    BuildBuiltinShape(list, s, 5); // empty
+    BuildBuiltinShape(list, s, BuiltinShape::Empty);
     EXPECT_EQ(s.hooks.size(), 1u);
     EXPECT_EQ(s.lc, "White");
     EXPECT_EQ(s.fos, 1);

@@ -58,6 +58,20 @@ TEST(BernoulliPoissonDrift, MenuAndMacroAgree) {
     }
 }
 
+// A line's kind number that names no kind is refused as an impossible
+// network, before anything is made or kept.
+TEST(BernoulliPoissonDrift, ALineOfNoKindIsRefused) {
+    for (const char* line :
+         {"N 1 ERDREN  [40, 3.000, 0, 0] (40)", "N 1 ERDREN  [40, 3.000, 8, 15] (40)"}) {
+        SCOPED_TRACE(line);
+        World w(0);
+        const Outcome macro = w.Macro(line);
+        EXPECT_EQ(macro.messages, std::vector<std::string>{VertexCountRefusal()});
+        EXPECT_TRUE(macro.network.empty());
+        EXPECT_EQ(w.f.Remembered.BernoulliPoissonDegree, "1.0");
+    }
+}
+
 // The degree is kept with 6 decimals, the first set's size as accepted, and
 // both are proposed next time; the number of vertices is the current
 // network's.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace vanzo {
 namespace {
@@ -41,6 +42,22 @@ TEST(ScaleFreeDrift, MenuAndMacroAgree) {
         ASSERT_FALSE(menu.network.empty());
         EXPECT_EQ(menu, macro);
         EXPECT_EQ(menuWorld.f.Relations.Text, menuWorld.s.CurrentNetwork->vsebina);
+    }
+}
+
+// A line whose kind or adding is a number naming neither is refused as
+// values out of range, and makes nothing.
+TEST(ScaleFreeDrift, ALineOfNoKindOrAddingIsRefused) {
+    const std::string none = IntToString(Infinity);
+    const std::string values = " 60 " + none + " 10 3.00000 0.20000 0.25000 0.00000] (60)";
+    for (const char* head : {"0 1", "4 1", "1 0", "2 3"}) {
+        const std::string line = std::string("N 1 SCALEF  [") + head + values;
+        SCOPED_TRACE(line);
+        World w(0);
+        const Outcome macro = w.Macro(line);
+        EXPECT_EQ(macro.messages,
+                  std::vector<std::string>{"Scale Free Random Network: parameters out of range."});
+        EXPECT_TRUE(macro.network.empty());
     }
 }
 

@@ -14,7 +14,7 @@ const vint M = MissingValue;
 TEST_F(CompareTest, IdenticalPartitionsAgreeFully) {
     const clu1& a = Partition({1, 1, 2, 2});
     const clu1& b = Partition({1, 1, 2, 2});
-    ComparePartitions(s, a, b, 1);
+    ComparePartitions(s, a, b, PartitionComparison::Crosstab);
     for (const char* line : {"Cramer's V: 1.00000000", "Rajski(C1 <-> C2): 1.00000000",
                              "Rajski(C1 -> C2): 1.00000000", "Rajski(C1 <- C2): 1.00000000",
                              "Adjusted Rand Index: 1.00000000", "Chi-Square: 4.00000000"})
@@ -29,7 +29,7 @@ TEST_F(CompareTest, IdenticalPartitionsAgreeFully) {
 TEST_F(CompareTest, OneClusterAgainstSeveralLeavesStatisticsOut) {
     const clu1& a = Partition({0, 0, 0, 0});
     const clu1& b = Partition({0, 1, 1, 2});
-    ComparePartitions(s, a, b, 1);
+    ComparePartitions(s, a, b, PartitionComparison::Crosstab);
     EXPECT_TRUE(Reported("Chi-Square: 0.00000000"));
     EXPECT_FALSE(Reported("Cramer's V: 0.00000000"));
     EXPECT_TRUE(Reported("Rajski(C1 <-> C2): 0.00000000"));
@@ -44,7 +44,7 @@ TEST_F(CompareTest, OneClusterAgainstSeveralLeavesStatisticsOut) {
 TEST_F(CompareTest, TableAndWarningsOfTheCrosstabulation) {
     const clu1& a = Partition({0, 1, 1, M, 2, 2, 1});
     const clu1& b = Partition({2, 2, 3, 2, M, 3, M});
-    ComparePartitions(s, a, b, 1);
+    ComparePartitions(s, a, b, PartitionComparison::Crosstab);
     const Lines body = Body();
     const Lines head{"Rows:    1. Part (7)",
                      "Columns: 2. Part (7)",
@@ -82,12 +82,12 @@ TEST_F(CompareTest, NegativeAndLargeClusterNumbersAreOrdinaryRows) {
 TEST_F(CompareTest, OneUsableVertexGivesNoRandIndex) {
     const clu1& a = Partition({1, M});
     const clu1& b = Partition({2, 2});
-    ComparePartitions(s, a, b, 1);
+    ComparePartitions(s, a, b, PartitionComparison::Crosstab);
     for (const std::string& line : ReportLines())
         EXPECT_EQ(line.find("Adjusted Rand Index:"), std::string::npos) << line;
     EXPECT_EQ(Constant(5), Reset());
     EXPECT_TRUE(Reported("Warning: 1 vertex with missing value excluded from crosstabulation!"));
-    ComparePartitions(s, a, b, 2);
+    ComparePartitions(s, a, b, PartitionComparison::Spearman);
     EXPECT_TRUE(Reported("Spearman Rank Correlation Coefficient cannot be computed!"));
     EXPECT_EQ(Constant(1), Reset());
     EXPECT_EQ(LastLog(), "C 1 INFO2CLU2 1 2 (2)");
@@ -116,7 +116,7 @@ TEST_F(CompareTest, SpearmanRanks) {
     EXPECT_EQ(RanksWithTies({0, 1, 1, 2}, 3), (std::vector<double>{0, 1.5, 1.5, 3}));
     const clu1& a = Partition({1, 2, 3, 4});
     const clu1& b = Partition({4, 3, 2, 1});
-    ComparePartitions(s, a, b, 2);
+    ComparePartitions(s, a, b, PartitionComparison::Spearman);
     EXPECT_TRUE(Reported("Spearman Rank Correlation Coefficient: -1.00000"));
     EXPECT_TRUE(Reported("Number of vertices used: 4"));
     EXPECT_DOUBLE_EQ(Constant(1), -1.0);

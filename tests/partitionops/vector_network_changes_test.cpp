@@ -38,7 +38,7 @@ TEST_F(VectorNetworkChangesTest, CoordinatesFromAVector) {
     n.vd[3]->x = 0.1;
     n.vd[3]->y = 0.5;
     Vector({0, 0, 4});
-    ASSERT_TRUE(PutCoordinate(s, 4, false));
+    ASSERT_TRUE(PutCoordinate(s, VertexCoordinate::RadiusLowerHigher, false));
     // Two zeros: radius x + 1 of max + 1, so none on the centre.
     EXPECT_NEAR(n.vd[1]->x, 0.5 + 0.4 / 5, 1e-12);
     EXPECT_NEAR(n.vd[2]->y, 0.5 - 0.4 / 5, 1e-12);
@@ -46,11 +46,11 @@ TEST_F(VectorNetworkChangesTest, CoordinatesFromAVector) {
     EXPECT_EQ(n.vsebina, "1. Radius L-H from V1 in N1 (3)");
     EXPECT_EQ(LastLog(), "N 1 PUTCOORD 1 1 [4,0] (3)");
     // Higher -> Lower: the largest value closest, at 0.4 / (max + 1).
-    ASSERT_TRUE(PutCoordinate(s, 5, false));
+    ASSERT_TRUE(PutCoordinate(s, VertexCoordinate::RadiusHigherLower, false));
     EXPECT_NEAR(n.vd[3]->x, 0.5 - 0.4 / 5, 1e-12);
     // Degrees: 90 puts a vertex straight above the centre, keeping its distance.
     Vector({90, 90, 90});
-    ASSERT_TRUE(PutCoordinate(s, 6, true));
+    ASSERT_TRUE(PutCoordinate(s, VertexCoordinate::Angle, true));
     const net1& copy = *s.CurrentNetwork;
     EXPECT_EQ(copy.oznaka_tabele, 2);
     EXPECT_NEAR(copy.vd[3]->x, 0.5, 1e-12);
@@ -59,12 +59,13 @@ TEST_F(VectorNetworkChangesTest, CoordinatesFromAVector) {
     // The copy has records of its own.
     EXPECT_NEAR(n.vd[3]->y, 0.5, 1e-12);
     // All values equal and stretched: every vertex at angle 0.
-    ASSERT_TRUE(PutCoordinate(s, 7, false));
+    ASSERT_TRUE(PutCoordinate(s, VertexCoordinate::StretchedAngle, false));
     EXPECT_NEAR(copy.vd[3]->x, 0.5 + 0.4 / 5, 1e-12);
     Vector({0.25, 0.5, 0.75});
-    ASSERT_TRUE(PutCoordinate(s, 3, false));
+    ASSERT_TRUE(PutCoordinate(s, VertexCoordinate::Z, false));
     EXPECT_EQ(copy.vd[2]->z, 0.5);
-    EXPECT_FALSE(PutCoordinate(s, 8, false));
+    EXPECT_FALSE(VertexCoordinateNumbered(8));
+    EXPECT_FALSE(VertexCoordinateNumbered(0));
 }
 
 TEST_F(VectorNetworkChangesTest, LoopsAndVectorTimesNetwork) {

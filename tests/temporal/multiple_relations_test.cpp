@@ -141,10 +141,10 @@ TEST_F(RelationsTest, ChangingNumbersLogsTheLabelWithReferences) {
 TEST_F(RelationsTest, RelationsFromAPartition) {
     Net(3, {{1, 2, false, 9, 1}, {3, 1, false, 9, 1}, {3, 2, true, 9, 1}}, "*9* \"x\" ");
     Partition({4, 4, 7});
-    const std::tuple<int, std::vector<std::int32_t>, const char*> cases[] = {
-        {0, {4, 0, 0}, "N 2 PARTTOMRN 1 1 (3)"},
-        {1, {4, 7, 4}, "N 3 PARTTOMRNIN 1 1 (3)"},
-        {2, {4, 4, 7}, "N 4 PARTTOMRNTE 1 1 (3)"},
+    const std::tuple<RelationCluster, std::vector<std::int32_t>, const char*> cases[] = {
+        {RelationCluster::Common, {4, 0, 0}, "N 2 PARTTOMRN 1 1 (3)"},
+        {RelationCluster::Initial, {4, 7, 4}, "N 3 PARTTOMRNIN 1 1 (3)"},
+        {RelationCluster::Terminal, {4, 4, 7}, "N 4 PARTTOMRNTE 1 1 (3)"},
     };
     net1& source = *s.NetworkList;
     for (const auto& [kind, want, log] : cases) {
@@ -152,7 +152,7 @@ TEST_F(RelationsTest, RelationsFromAPartition) {
         ASSERT_TRUE(PartitionToMultiRelational(s, true, kind));
         std::vector<std::int32_t> got;
         ForEachLine(*s.CurrentNetwork, [&got](const lines& l) { got.push_back(l.nnum); });
-        EXPECT_EQ(got, want) << kind;
+        EXPECT_EQ(got, want) << log;
         EXPECT_EQ(LastLog(), log);
         EXPECT_EQ(s.CurrentNetwork->mulnet, "");
     }

@@ -40,12 +40,12 @@ TEST(GeneratorsEditions, SameNetworksWithoutRecordsInTheLargeEditions) {
     ASSERT_TRUE(GenerateCompleteNetwork(s, 5, true));
     EXPECT_EQ(CountLines(*s.CurrentNetwork), 20);
     EXPECT_EQ(s.CurrentNetwork->vd.empty(), !FullVertexData);
-    ASSERT_TRUE(GenerateBernoulliPoisson(s, random, 500, 3, 7, 200));
+    ASSERT_TRUE(GenerateBernoulliPoisson(s, random, 500, 3, BernoulliPoissonKind::TwoMode, 200));
     EXPECT_EQ(s.CurrentNetwork->dimen2, 200);
     ASSERT_TRUE(GenerateSmallWorld(s, random, 500, 3, 0.2));
     EXPECT_EQ(CountLines(*s.CurrentNetwork), 1500);
     ScaleFreeParameters p;
-    p.kind = 2;
+    p.kind = ScaleFreeKind::Undirected;
     p.nMax = 400;
     p.mMax = Infinity;
     p.nInit = 5;

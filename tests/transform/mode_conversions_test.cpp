@@ -62,16 +62,18 @@ TEST_F(ModeConversionsTest, OneModeToTwoModeAndBack) {
 
 // (kind, lines after) with loops 4 at 1 and 9 at 2, and the arcs 1->2, 2->1 of 6.
 TEST_F(ModeConversionsTest, NormalizeByLoops) {
+    using enum LoopNormalization;
     struct Case {
-        int kind;
+        LoopNormalization kind;
         Texts lines;
     };
     const Case cases[] = {
-        {1, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=1.0000 r=1", "2->1 v=1.0000 r=1"}},
-        {2, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=0.6667 r=1", "2->1 v=1.5000 r=1"}},
-        {4, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=1.5000 r=1", "2->1 v=1.5000 r=1"}},
-        {6, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=1.5000 r=1"}},
-        {7, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=0.6667 r=1"}},
+        {Geo, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=1.0000 r=1", "2->1 v=1.0000 r=1"}},
+        {Input,
+         {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=0.6667 r=1", "2->1 v=1.5000 r=1"}},
+        {Min, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=1.5000 r=1", "2->1 v=1.5000 r=1"}},
+        {MinDir, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=1.5000 r=1"}},
+        {MaxDir, {"1->1 v=1.0000 r=1", "2->2 v=1.0000 r=1", "1->2 v=0.6667 r=1"}},
     };
     net1& net = Network(2);
     AddLine(net, 1, 1, 1, 1, 4, false);
@@ -81,21 +83,21 @@ TEST_F(ModeConversionsTest, NormalizeByLoops) {
     for (const Case& c : cases) {
         s.CurrentNetwork = &net;
         ASSERT_EQ(NormalizeOneModeByLoops(s, c.kind), NormalizeResult::Done);
-        EXPECT_EQ(LineTexts(*s.CurrentNetwork), c.lines) << c.kind;
+        EXPECT_EQ(LineTexts(*s.CurrentNetwork), c.lines) << LoopNormalizationNumber(c.kind);
     }
     EXPECT_EQ(LastLog(), "N 6 NORM12 1 7 (2)");
     EXPECT_EQ(s.CurrentNetwork->vsebina, "6. Normalisation [MaxDir] of N1 (2)");
     // A missing loop, and a negative loop under Geo, make nothing.
     net1& noLoop = Network(2);
     AddLine(noLoop, 1, 1, 1, 1, 4, false);
-    EXPECT_EQ(NormalizeOneModeByLoops(s, 3), NormalizeResult::ZeroLoop);
+    EXPECT_EQ(NormalizeOneModeByLoops(s, Output), NormalizeResult::ZeroLoop);
     net1& negative = Network(2);
     AddLine(negative, 1, 1, 1, 1, -4, false);
     AddLine(negative, 2, 2, 1, 1, 9, false);
     AddLine(negative, 1, 2, 1, 1, 6, true);
-    EXPECT_EQ(NormalizeOneModeByLoops(s, 1), NormalizeResult::NegativeLoop);
+    EXPECT_EQ(NormalizeOneModeByLoops(s, Geo), NormalizeResult::NegativeLoop);
     EXPECT_EQ(s.CurrentNetwork, &negative);
-    ASSERT_EQ(NormalizeOneModeByLoops(s, 4), NormalizeResult::Done);
+    ASSERT_EQ(NormalizeOneModeByLoops(s, Min), NormalizeResult::Done);
     EXPECT_EQ(LineTexts(*s.CurrentNetwork)[2], "1-2 v=-1.5000 r=1");
 }
 

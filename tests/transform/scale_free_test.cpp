@@ -22,7 +22,7 @@ protected:
         SessionTest::SetUp();
         random.Seed(3);
     }
-    static ScaleFreeParameters Params(int kind, std::int64_t nMax, std::int64_t mMax) {
+    static ScaleFreeParameters Params(ScaleFreeKind kind, std::int64_t nMax, std::int64_t mMax) {
         ScaleFreeParameters p;
         p.kind = kind;
         p.nMax = nMax;
@@ -30,17 +30,19 @@ protected:
         p.nInit = 5;
         p.d = 4;
         p.p0 = 0.3;
-        p.alpha = kind == 2 ? 0.4 : 0.3;
-        p.beta = kind == 2 ? 0.4 : kind == 3 ? 0 : 0.3;
+        p.alpha = kind == ScaleFreeKind::Undirected ? 0.4 : 0.3;
+        p.beta = kind == ScaleFreeKind::Undirected ? 0.4 : kind == ScaleFreeKind::Acyclic ? 0 : 0.3;
         return p;
     }
     Random random;
 };
 
 TEST_F(ScaleFree, GrowthStopsAtTheBound) {
-    ASSERT_TRUE(GenerateScaleFreeRetrying(s, random, Params(1, 500, Infinity)));
+    ASSERT_TRUE(
+        GenerateScaleFreeRetrying(s, random, Params(ScaleFreeKind::Directed, 500, Infinity)));
     EXPECT_EQ(s.CurrentNetwork->dimen, 500);
-    ASSERT_TRUE(GenerateScaleFreeRetrying(s, random, Params(1, Infinity, 700)));
+    ASSERT_TRUE(
+        GenerateScaleFreeRetrying(s, random, Params(ScaleFreeKind::Directed, Infinity, 700)));
     EXPECT_EQ(Lines(*s.CurrentNetwork).size(), 700u);
     const std::string inf = IntToString(Infinity);
     EXPECT_EQ(LastLog(), "N 2 SCALEF  [1 1 " + inf + " 700 5 4.00000 0.30000 0.30000 0.30000] (" +
@@ -50,25 +52,27 @@ TEST_F(ScaleFree, GrowthStopsAtTheBound) {
 }
 
 TEST_F(ScaleFree, KindsAndOrientations) {
-    ASSERT_TRUE(GenerateScaleFreeRetrying(s, random, Params(2, 300, Infinity)));
+    ASSERT_TRUE(
+        GenerateScaleFreeRetrying(s, random, Params(ScaleFreeKind::Undirected, 300, Infinity)));
     for (const auto& l : Lines(*s.CurrentNetwork)) {
         EXPECT_TRUE(l.edge);
         EXPECT_NE(l.from, l.to);
     }
     for (const lines* l : testing::AllLines(*s.CurrentNetwork))
         ASSERT_TRUE(RunsFromI(*s.CurrentNetwork, l));
-    ASSERT_TRUE(GenerateScaleFreeRetrying(s, random, Params(3, 300, Infinity)));
+    ASSERT_TRUE(
+        GenerateScaleFreeRetrying(s, random, Params(ScaleFreeKind::Acyclic, 300, Infinity)));
     for (const auto& l : Lines(*s.CurrentNetwork))
         EXPECT_LT(l.from, l.to); // alpha > 0: from the smaller number to the larger
-    ScaleFreeParameters p = Params(3, 300, Infinity);
+    ScaleFreeParameters p = Params(ScaleFreeKind::Acyclic, 300, Infinity);
     p.alpha = 0;
     p.beta = 0.5;
     ASSERT_TRUE(GenerateScaleFreeRetrying(s, random, p));
     for (const auto& l : Lines(*s.CurrentNetwork))
         EXPECT_GT(l.from, l.to);
-    // Adding 2, no preference: the first end of each grown line is the newest vertex.
-    p = Params(1, 300, Infinity);
-    p.adding = 2;
+    // Newest first, no preference: the first end of each grown line is the newest vertex.
+    p = Params(ScaleFreeKind::Directed, 300, Infinity);
+    p.adding = ScaleFreeAdding::NewestFirst;
     p.nInit = 1; // no initial lines; the first ends are uniform then
     p.alpha = p.beta = 0;
     ASSERT_TRUE(GenerateScaleFreeRetrying(s, random, p));
@@ -85,7 +89,7 @@ TEST_F(ScaleFree, FailedAttemptsCloseTheirFrames) {
     s.Hooks.BeginCommand = [&](const std::string&) { ++begins; };
     s.Hooks.EndCommandWithTime = [&] { ++ends; };
     // Room for 5 lines, while the initial network draws about 44.
-    ScaleFreeParameters p = Params(1, 100, 5);
+    ScaleFreeParameters p = Params(ScaleFreeKind::Directed, 100, 5);
     p.nInit = 10;
     p.p0 = 0.99;
     EXPECT_FALSE(GenerateScaleFreeRetrying(s, random, p));
@@ -96,11 +100,12 @@ TEST_F(ScaleFree, FailedAttemptsCloseTheirFrames) {
 }
 
 TEST_F(ScaleFree, ReplayedLineIsChecked) {
-    ScaleFreeParameters p = Params(3, 100, Infinity);
+    ScaleFreeParameters p = Params(ScaleFreeKind::Acyclic, 100, Infinity);
     p.alpha = 0.2;
     p.beta = 0.1; // acyclic needs one of them 0
     EXPECT_FALSE(GenerateScaleFreeRetrying(s, random, p));
-    EXPECT_FALSE(GenerateScaleFreeRetrying(s, random, Params(1, Infinity, Infinity)));
+    EXPECT_FALSE(
+        GenerateScaleFreeRetrying(s, random, Params(ScaleFreeKind::Directed, Infinity, Infinity)));
     EXPECT_EQ(s.NetworkList, nullptr);
 }
 
@@ -108,7 +113,7 @@ TEST_F(ScaleFree, ReplayedLineIsChecked) {
 // largest degree of 20000 vertices is far above that of a uniform choice
 // (about 20 for a mean of 4), and a few hubs take many lines.
 TEST_F(ScaleFree, HeavyDegreeTail) {
-    ScaleFreeParameters p = Params(2, 20000, Infinity);
+    ScaleFreeParameters p = Params(ScaleFreeKind::Undirected, 20000, Infinity);
     p.alpha = p.beta = 0.5;
     ASSERT_TRUE(GenerateScaleFreeRetrying(s, random, p));
     std::vector<double> deg = testing::Degrees(*s.CurrentNetwork);

@@ -33,26 +33,26 @@ void SortIncidentLines(const Session& s, net1& current, std::int64_t count, int 
             progress);
 }
 
-int CheckLoopsAndMixed(const Session& s) {
+UniformLines CheckLoopsAndMixed(const Session& s) {
     const net1* net = s.CurrentNetwork;
     if (net == nullptr || net->l == nullptr)
-        return 0;
+        return UniformLines::Refused;
     bool edges = false;
     bool arcs = false;
     const lines* line = net->l;
     do {
         if (line->i == line->j) {
             s.Hooks.Warn("There are loops in the network. Remove them first.");
-            return 0;
+            return UniformLines::Refused;
         }
         (line->edge ? edges : arcs) = true;
         line = line->nextl;
     } while (line != net->l);
     if (edges && arcs) {
         s.Hooks.Warn("Network must be undirected or directed, not mixed.");
-        return 0;
+        return UniformLines::Refused;
     }
-    return edges ? 1 : 2;
+    return edges ? UniformLines::AllEdges : UniformLines::AllArcs;
 }
 
 void DisposePartitionOrPermutation(Session& s, clu1*& head, clu1*& object,

@@ -22,8 +22,11 @@ vint PermutationCycles(Session& s, const IntArray& p, IntArray& cycle, vint n);
 // Rebuilds every vertex ring sorted by value: order 1 ascending, 2 descending.
 void SortIncidentLines(const Session& s, net1& current, std::int64_t count, int order);
 
-// 0 no lines / loops / mixed (with a warning for the last two), 1 all edges, 2 all arcs.
-int CheckLoopsAndMixed(const Session& s);
+// What the current network's lines are: all edges, all arcs, or refused (no
+// network or no lines, loops or both edges and arcs, with a warning for the
+// last two).
+enum class UniformLines { Refused, AllEdges, AllArcs };
+UniformLines CheckLoopsAndMixed(const Session& s);
 
 // Unlinks and frees a partition (kindText exactly "partition ") or a
 // permutation / VertexID (any other kind text); object := the list head.

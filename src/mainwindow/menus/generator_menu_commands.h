@@ -22,17 +22,25 @@ inline constexpr MenuCommand FixedOutDegree = AsksAll(FixedOutDegreeCommand);
 inline constexpr MenuCommand ExtendedModel = AsksAll(ExtendedModelCommand);
 inline constexpr MenuCommand SmallWorld = AsksAll(SmallWorldNetworkCommand);
 
-constexpr MenuCommand BernoulliPoisson(int kind) {
-    return kind >= 4 ? AsksThenFixed(BernoulliPoissonNetworkCommand, 3, kind)
-                     : AsksThenFixed(BernoulliPoissonOneSetCommand, 2, kind);
+constexpr MenuCommand BernoulliPoisson(BernoulliPoissonKind kind) {
+    const double number = BernoulliPoissonNumber(kind);
+    return HasTwoSets(kind) ? AsksThenFixed(BernoulliPoissonNetworkCommand, 3, number)
+                            : AsksThenFixed(BernoulliPoissonOneSetCommand, 2, number);
 }
-inline constexpr MenuCommand BernoulliPoissonDirected = BernoulliPoisson(1);
-inline constexpr MenuCommand BernoulliPoissonUndirected = BernoulliPoisson(2);
-inline constexpr MenuCommand BernoulliPoissonAcyclic = BernoulliPoisson(3);
-inline constexpr MenuCommand BernoulliPoissonBipartiteDirected = BernoulliPoisson(4);
-inline constexpr MenuCommand BernoulliPoissonBipartiteUndirected = BernoulliPoisson(5);
-inline constexpr MenuCommand BernoulliPoissonAcyclicBipartite = BernoulliPoisson(6);
-inline constexpr MenuCommand BernoulliPoissonTwoMode = BernoulliPoisson(7);
+inline constexpr MenuCommand BernoulliPoissonUndirected =
+    BernoulliPoisson(BernoulliPoissonKind::Undirected);
+inline constexpr MenuCommand BernoulliPoissonDirected =
+    BernoulliPoisson(BernoulliPoissonKind::Directed);
+inline constexpr MenuCommand BernoulliPoissonAcyclic =
+    BernoulliPoisson(BernoulliPoissonKind::Acyclic);
+inline constexpr MenuCommand BernoulliPoissonBipartiteUndirected =
+    BernoulliPoisson(BernoulliPoissonKind::BipartiteUndirected);
+inline constexpr MenuCommand BernoulliPoissonBipartiteDirected =
+    BernoulliPoisson(BernoulliPoissonKind::BipartiteDirected);
+inline constexpr MenuCommand BernoulliPoissonAcyclicBipartite =
+    BernoulliPoisson(BernoulliPoissonKind::AcyclicBipartite);
+inline constexpr MenuCommand BernoulliPoissonTwoMode =
+    BernoulliPoisson(BernoulliPoissonKind::TwoMode);
 inline constexpr MenuCommand ScaleFreeDirected = AsksAll(ScaleFreeDirectedCommand);
 inline constexpr MenuCommand ScaleFreeUndirected = AsksAll(ScaleFreeUndirectedCommand);
 inline constexpr MenuCommand ScaleFreeAcyclic = AsksAll(ScaleFreeAcyclicCommand);

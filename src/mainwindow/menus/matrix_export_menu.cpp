@@ -26,7 +26,7 @@ constexpr MenuCommand VertexMatrix(const CommandDefinition& d, std::span<const N
 }
 // The block matrix of a density: the clusters shown in details, a large
 // picture asked about, then the file.
-constexpr MenuCommand BlockMatrix(const CommandDefinition& d, BlockDensity density) {
+constexpr MenuCommand BlockMatrix(const CommandDefinition& d, DensityKind density) {
     return {.definition = &d,
             .menuNeeds = mp::BlockNeeds,
             .asked = 2,
@@ -45,12 +45,10 @@ constexpr MenuCommand SvgByPermutation =
     VertexMatrix(MatrixSvgCommand, mp::ByPermutationNeeds, 1, 0);
 constexpr MenuCommand SvgWithPartition =
     VertexMatrix(MatrixSvgCommand, mp::WithPartitionNeeds, 1, 1);
-constexpr MenuCommand EpsStructural =
-    BlockMatrix(MatrixClusterEpsCommand, BlockDensity::Structural);
-constexpr MenuCommand EpsDelta = BlockMatrix(MatrixClusterEpsCommand, BlockDensity::Delta);
-constexpr MenuCommand SvgStructural =
-    BlockMatrix(MatrixClusterSvgCommand, BlockDensity::Structural);
-constexpr MenuCommand SvgDelta = BlockMatrix(MatrixClusterSvgCommand, BlockDensity::Delta);
+constexpr MenuCommand EpsStructural = BlockMatrix(MatrixClusterEpsCommand, DensityKind::Structural);
+constexpr MenuCommand EpsDelta = BlockMatrix(MatrixClusterEpsCommand, DensityKind::Delta);
+constexpr MenuCommand SvgStructural = BlockMatrix(MatrixClusterSvgCommand, DensityKind::Structural);
+constexpr MenuCommand SvgDelta = BlockMatrix(MatrixClusterSvgCommand, DensityKind::Delta);
 
 constexpr MenuRow MatrixExportMenuTable[] = {
     Item(1, "EPS1", "EPS"),

@@ -304,13 +304,20 @@ constexpr MenuCommand DuplicateOnlyVertices =
 constexpr MenuCommand DuplicateAlsoIncidentLines =
     WithLinesFixed(LoopsToDuplicatesCommand, adding_params::MenuLinesNeeds, 1);
 // Normalize 1-Mode by the loops: the item's kind.
-constexpr MenuCommand ByLoopsGeo = Fixed(NormalizeByLoopsCommand, 1);
-constexpr MenuCommand ByLoopsInput = Fixed(NormalizeByLoopsCommand, 2);
-constexpr MenuCommand ByLoopsOutput = Fixed(NormalizeByLoopsCommand, 3);
-constexpr MenuCommand ByLoopsMin = Fixed(NormalizeByLoopsCommand, 4);
-constexpr MenuCommand ByLoopsMax = Fixed(NormalizeByLoopsCommand, 5);
-constexpr MenuCommand ByLoopsMinDir = Fixed(NormalizeByLoopsCommand, 6);
-constexpr MenuCommand ByLoopsMaxDir = Fixed(NormalizeByLoopsCommand, 7);
+constexpr MenuCommand ByLoopsGeo =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Geo));
+constexpr MenuCommand ByLoopsInput =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Input));
+constexpr MenuCommand ByLoopsOutput =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Output));
+constexpr MenuCommand ByLoopsMin =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Min));
+constexpr MenuCommand ByLoopsMax =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::Max));
+constexpr MenuCommand ByLoopsMinDir =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::MinDir));
+constexpr MenuCommand ByLoopsMaxDir =
+    Fixed(NormalizeByLoopsCommand, LoopNormalizationNumber(LoopNormalization::MaxDir));
 constexpr MenuCommand SiblingEdgesInput = AsksAll(SiblingEdgesInputCommand);
 constexpr MenuCommand SiblingEdgesOutput = AsksAll(SiblingEdgesOutputCommand);
 constexpr MenuCommand AddSourceAndSink =
@@ -569,13 +576,13 @@ constexpr MenuRow NetworkMenuTable[] = {
     Item(1, "Random1", "Create Random Network"),
     Item(2, "ErdosRenyi1", "Bernoulli/Poisson"),
     Item(3, "Undirected1", "Undirected"),
-    Item(4, "General2", "General").Runs(generator_items::BernoulliPoissonDirected),
-    Item(4, "Bipartite1", "Bipartite").Runs(generator_items::BernoulliPoissonBipartiteDirected),
+    Item(4, "General2", "General").Runs(generator_items::BernoulliPoissonUndirected),
+    Item(4, "Bipartite1", "Bipartite").Runs(generator_items::BernoulliPoissonBipartiteUndirected),
     Item(4, "N2Mode1", "2-Mode").Runs(generator_items::BernoulliPoissonTwoMode),
     Item(3, "Directed1", "Directed"),
-    Item(4, "General3", "General").Runs(generator_items::BernoulliPoissonUndirected),
+    Item(4, "General3", "General").Runs(generator_items::BernoulliPoissonDirected),
     Item(4, "Acyclic2", "Acyclic").Runs(generator_items::BernoulliPoissonAcyclic),
-    Item(4, "Bipartite2", "Bipartite").Runs(generator_items::BernoulliPoissonBipartiteUndirected),
+    Item(4, "Bipartite2", "Bipartite").Runs(generator_items::BernoulliPoissonBipartiteDirected),
     Item(4, "AcyclicBipartite1", "Acyclic Bipartite")
         .Runs(generator_items::BernoulliPoissonAcyclicBipartite),
     Item(2, "ScaleFree1", "Scale Free"),

@@ -230,51 +230,51 @@ void InkscapeClick(TForm1& f, MenuItem&) {
 }
 
 // After a send its item becomes the default (bold) item of its submenu.
-static void SendDefault(TForm1& f, MenuItem& item, int which) {
+static void SendDefault(TForm1& f, MenuItem& item, SentObjects which) {
     SendObjectsToStandardEdition(f.S(), ConfirmedProgramPath(f, OutsideProgram::Vanzo), which);
     item.MakeDefault();
 }
-static void SendWithLabels(TForm1& f, MenuItem& item, bool withDescriptions, int which) {
+static void SendWithLabels(TForm1& f, MenuItem& item, SentLabels labelled, SentObjects which) {
     SendObjectsWithLabelFiles(f.S(), f.Dlg(), ConfirmedProgramPath(f, OutsideProgram::Vanzo),
-                              withDescriptions, which);
+                              labelled, which);
     item.MakeDefault();
 }
 
 void SendtoVanzo1Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, 1);
+    SendDefault(f, item, SentObjects::Network);
 }
 void withDefaultVertexLabels1Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, 2);
+    SendDefault(f, item, SentObjects::WithPartition);
 }
 void withDefaultVertexLabels2Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, 3);
+    SendDefault(f, item, SentObjects::WithVector);
 }
 void withDefaultVertexLabels3Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, 4);
+    SendDefault(f, item, SentObjects::WithPartitionAndVector);
 }
 void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, false, 1);
+    SendWithLabels(f, item, SentLabels::Labels, SentObjects::Network);
 }
 void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, false, 2);
+    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithPartition);
 }
 void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, false, 3);
+    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithVector);
 }
 void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, false, 4);
+    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithPartitionAndVector);
 }
 void andDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, true, 1);
+    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::Network);
 }
 void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, true, 2);
+    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithPartition);
 }
 void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, true, 3);
+    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithVector);
 }
 void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, true, 4);
+    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithPartitionAndVector);
 }
 
 void Ascii1Click(TForm1& f, MenuItem& item) {

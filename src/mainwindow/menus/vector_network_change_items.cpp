@@ -21,7 +21,7 @@ const MenuCommand& ByNetworkModes(TForm1& f, const MenuCommand& given) {
 
 bool AskAngleStretched(Session& s, std::span<double> values) {
     if (AskYesNo(s, "Resize vector values to fit [0-360] interval?"))
-        values[0] = 7;
+        values[0] = VertexCoordinateNumber(VertexCoordinate::StretchedAngle);
     return true;
 }
 

@@ -23,21 +23,23 @@ inline constexpr MenuCommand RemoveHigherLinesByVector = WithOwnNeeds(
     Fixed(RemoveLinesByVectorCommand, 0), vector_network_params::RemoveHigherLinesNeeds);
 // Put Coordinate: the item fixes the coordinate; the radius items refuse a
 // negative value first; Angle asks whether to stretch the angles.
-constexpr MenuCommand PutCoordinateItem(double what, std::span<const Need> menuNeeds = {}) {
+constexpr MenuCommand PutCoordinateItem(VertexCoordinate what,
+                                        std::span<const Need> menuNeeds = {}) {
     return {.definition = &PutCoordinateCommand,
             .menuNeeds = menuNeeds,
             .asked = 0,
-            .fixed = {what},
+            .fixed = {static_cast<double>(VertexCoordinateNumber(what))},
             .fixedCount = 1};
 }
 bool AskAngleStretched(Session& s, std::span<double> values);
-inline constexpr MenuCommand PutX = PutCoordinateItem(1);
-inline constexpr MenuCommand PutY = PutCoordinateItem(2);
-inline constexpr MenuCommand PutZ = PutCoordinateItem(3);
+inline constexpr MenuCommand PutX = PutCoordinateItem(VertexCoordinate::X);
+inline constexpr MenuCommand PutY = PutCoordinateItem(VertexCoordinate::Y);
+inline constexpr MenuCommand PutZ = PutCoordinateItem(VertexCoordinate::Z);
 inline constexpr MenuCommand PutRadiusLowerHigher =
-    PutCoordinateItem(4, vector_network_params::RadiusNeeds);
+    PutCoordinateItem(VertexCoordinate::RadiusLowerHigher, vector_network_params::RadiusNeeds);
 inline constexpr MenuCommand PutRadiusHigherLower =
-    PutCoordinateItem(5, vector_network_params::RadiusNeeds);
-inline constexpr MenuCommand PutAngle = AsksValues(PutCoordinateItem(6), &AskAngleStretched);
+    PutCoordinateItem(VertexCoordinate::RadiusHigherLower, vector_network_params::RadiusNeeds);
+inline constexpr MenuCommand PutAngle =
+    AsksValues(PutCoordinateItem(VertexCoordinate::Angle), &AskAngleStretched);
 
 } // namespace vanzo::vector_network_items
