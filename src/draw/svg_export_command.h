@@ -1,7 +1,8 @@
-// Export > 2D > SVG: the save dialog, the name of the picture, the partitions
-// that colour and group the vertices, and the series of pictures of
-// "Current and all Subsequent". The picture itself is the SVG writer's
-// (export/picture_export.h); without one the commands stay disabled.
+// The pieces of Export > 2D > SVG's run (draw/picture_commands.h: SVG): the
+// name of the picture, the lines a kind needs, the partition that groups the
+// vertices, and the series of pictures of "Current and all Subsequent". The
+// picture itself is the SVG writer's (export/picture_export.h); without one
+// the commands stay disabled.
 #pragma once
 
 #include "export/picture_export.h"
