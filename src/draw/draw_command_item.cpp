@@ -135,7 +135,10 @@ void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c) {
     if (!c.fileKept.empty())
         files.push_back(DrawRememberedText(w.Remembered, c.fileKept).value());
     else
-        for (const FileParam& p : d.files) {
+        for (const FileParam& defined : d.files) {
+            FileParam p = defined;
+            if (c.showsFile != nullptr)
+                c.showsFile(w, p);
             int filterLine = 1;
             std::optional<std::string> chosen = ChooseCommandFile(s, p, &filterLine);
             if (!chosen)

@@ -55,6 +55,10 @@ struct DrawMenuCommand {
     // window remembers ("w:<name>"), not asked (the project file that
     // Select File chose).
     std::string_view fileKept{};
+    // When set: the item's own view of each of the definition's file
+    // dialogs, set on a copy before it is shown (the SVG pictures: the
+    // filter the kind offers, the line the window keeps).
+    void (*showsFile)(const TForm8&, FileParam&) = nullptr;
 };
 
 void RunDrawMenuCommand(TForm8& w, MenuItem& item, const DrawMenuCommand& c);

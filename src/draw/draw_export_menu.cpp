@@ -2,11 +2,15 @@
 // (scene_export_menu.h), the export options and the project file.
 #include "draw/draw_menu_rows.h"
 
+#include "core/frame/command_frame.h"
 #include "draw/draw_command_item.h"
+#include "draw/draw_window.h"
 #include "draw/export_menu_handlers.h"
 #include "draw/picture_commands.h"
 #include "draw/project_append_commands.h"
 #include "draw/scene_export_menu.h"
+#include "draw/svg_export_command.h"
+#include "platform/dialogs.h"
 
 namespace vanzo {
 
@@ -25,6 +29,45 @@ constexpr DrawMenuCommand BitmapPictureItem{.definition = &BitmapPictureCommand}
 constexpr DrawMenuCommand JpegPictureItem{.definition = &JpegPictureCommand, .asked = 0};
 constexpr DrawMenuCommand EpsPictureItem{.definition = &EpsPictureCommand, .asked = 0};
 
+// The SVG pictures of a kind: the line-value kinds first need the lines
+// they draw (SvgLinesRefusal, said as a message); the save dialog offers
+// the page forms of the kind and opens at the one the window keeps; the
+// line-value style is the Options' of the line values, 1 for the multiple
+// relations, else 0.
+template <PictureKind K> bool SvgLinesHold(TForm8& w) {
+    if (K != PictureKind::SvgLineValuesNested && K != PictureKind::SvgLineValuesClasses &&
+        K != PictureKind::SvgMultipleRelations)
+        return true;
+    const net1* net = w.Network();
+    if (net == nullptr)
+        return false;
+    const std::string refused = SvgLinesRefusal(*net, K);
+    if (!refused.empty())
+        DialogsOf(w.S()).ShowMessage(refused);
+    return refused.empty();
+}
+template <PictureKind K> void SvgPageDialog(const TForm8& w, FileParam& file) {
+    file.opensAtLine = static_cast<int>(w.Remembered.SvgForm);
+    if (HtmlOnlySvg(K))
+        file.filter = "HTML with SVG (*.htm)|*.htm";
+}
+template <PictureKind K> bool SvgKindAndStyle(TForm8& w, std::span<double> values) {
+    const ExportMenus& x = w.X;
+    values[0] = static_cast<double>(K);
+    values[1] = K == PictureKind::SvgMultipleRelations ? 1
+                : K == PictureKind::SvgLineValuesNested || K == PictureKind::SvgLineValuesClasses
+                    ? SvgLineValueStyle(x.UseColors1.Checked, x.UseGrayScale1.Checked,
+                                        x.DifferentWidths1.Checked)
+                    : 0;
+    return true;
+}
+template <PictureKind K>
+constexpr DrawMenuCommand SvgPictureItem{.definition = &SvgPictureCommand,
+                                         .goesAhead = &SvgLinesHold<K>,
+                                         .asks = &SvgKindAndStyle<K>,
+                                         .showsFile = &SvgPageDialog<K>};
+template <PictureKind K> constexpr auto SvgItem = &DrawCommandItem<SvgPictureItem<K>>;
+
 } // namespace
 
 std::span<const DrawMenuRow> DrawExportMenuRows() {
@@ -33,23 +76,23 @@ std::span<const DrawMenuRow> DrawExportMenuRows() {
         Item(2, "N2D1", "2D"),
         Item(3, "EPSPS1", "EPS/PS").Runs(&DrawCommandItem<EpsPictureItem>),
         Item(3, "SVG1", "SVG"),
-        Item(4, "General1", "General").Runs(&SvgItem<PictureKind::SvgGeneral>),
+        Item(4, "General1", "General").Runs(SvgItem<PictureKind::SvgGeneral>),
         Item(4, "LabelsArcsEdges1", "Labels/Arcs/Edges")
-            .Runs(&SvgItem<PictureKind::SvgLabelsArcsEdges>),
+            .Runs(SvgItem<PictureKind::SvgLabelsArcsEdges>),
         Item(4, "Partition2", "Partition"),
-        Item(5, "Classes1", "Classes").Runs(&SvgItem<PictureKind::SvgClasses>),
-        Item(5, "NestedClasses1", "Nested Classes").Runs(&SvgItem<PictureKind::SvgNestedClasses>),
+        Item(5, "Classes1", "Classes").Runs(SvgItem<PictureKind::SvgClasses>),
+        Item(5, "NestedClasses1", "Nested Classes").Runs(SvgItem<PictureKind::SvgNestedClasses>),
         Item(5, "Classes11", "Classes with semi-lines")
-            .Runs(&SvgItem<PictureKind::SvgClassesSemiLines>),
+            .Runs(SvgItem<PictureKind::SvgClassesSemiLines>),
         Item(4, "LineValues1", "Line Values"),
-        Item(5, "NestedClasses2", "Nested Classes")
-            .Runs(&SvgLineValueItem<PictureKind::SvgLineValuesNested>),
-        Item(5, "Classes2", "Classes").Runs(&SvgLineValueItem<PictureKind::SvgLineValuesClasses>),
+        Item(5, "NestedClasses2", "Nested Classes").Runs(SvgItem<PictureKind::SvgLineValuesNested>),
+        Item(5, "Classes2", "Classes").Runs(SvgItem<PictureKind::SvgLineValuesClasses>),
         Item(5, "Options2", "Options"),
         Item(6, "UseColors1", "Different Colors").Runs(&SvgColors),
         Item(6, "UseGrayScale1", "GreyScale").Runs(&SvgGreyScale),
         Item(6, "DifferentWidths1", "Different Widths").Runs(&SvgWidths),
-        Item(4, "MultipleNetworks1", "Multiple Relations Network").Runs(&SvgMultipleRelations),
+        Item(4, "MultipleNetworks1", "Multiple Relations Network")
+            .Runs(SvgItem<PictureKind::SvgMultipleRelations>),
         Item(4, "All1", "Current and all Subsequent").Runs(&SvgSeries),
         Item(4, "CreatealsoPDF1", "Create PDF also").Runs(&SvgAlsoPdf),
         Item(3, "JPEG1", "JPEG"),

@@ -41,35 +41,6 @@ FileDialogRequest SaveRequest(const Session& s, const std::string& filter,
 
 // ---- SVG pictures
 
-void SvgPicture(TForm8& w, PictureKind kind) {
-    RunSvgExport(w, kind, 0);
-}
-
-void SvgLineValuePicture(TForm8& w, PictureKind kind) {
-    const net1* net = w.Network();
-    if (net == nullptr)
-        return;
-    if (const std::string refused = EqualLineValuesText(*net); !refused.empty()) {
-        DialogsOf(w.S()).ShowMessage(refused);
-        return;
-    }
-    const ExportMenus& x = w.X;
-    RunSvgExport(w, kind,
-                 SvgLineValueStyle(x.UseColors1.Checked, x.UseGrayScale1.Checked,
-                                   x.DifferentWidths1.Checked));
-}
-
-void SvgMultipleRelations(TForm8& w, MenuItem&) {
-    const net1* net = w.Network();
-    if (net == nullptr)
-        return;
-    if (net->l == nullptr) {
-        DialogsOf(w.S()).ShowMessage("There are no lines in network.");
-        return;
-    }
-    RunSvgExport(w, PictureKind::SvgMultipleRelations, 1);
-}
-
 void SvgSeries(TForm8& w, MenuItem& item) {
     item.Checked = !item.Checked;
     if (item.Checked)

@@ -9,17 +9,6 @@ namespace vanzo {
 class TForm8;
 class MenuItem;
 
-// The SVG pictures without line values.
-void SvgPicture(TForm8& w, PictureKind kind);
-template <PictureKind Kind> void SvgItem(TForm8& w, MenuItem&) {
-    SvgPicture(w, Kind);
-}
-// The line-value pictures need lines whose values differ.
-void SvgLineValuePicture(TForm8& w, PictureKind kind);
-template <PictureKind Kind> void SvgLineValueItem(TForm8& w, MenuItem&) {
-    SvgLineValuePicture(w, Kind);
-}
-void SvgMultipleRelations(TForm8& w, MenuItem& item);
 void SvgSeries(TForm8& w, MenuItem& item);
 void SvgColors(TForm8& w, MenuItem& item);
 void SvgGreyScale(TForm8& w, MenuItem& item);

@@ -4,7 +4,9 @@
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
+#include "draw/svg_export_command.h"
 #include "export/export_options_window.h"
+#include "platform/dialogs.h"
 #include "platform/textfile.h"
 
 #include <algorithm>
@@ -101,6 +103,49 @@ bool RunEpsPicture(CommandRun& r, std::span<const double> values) {
     // The partition that colours the vertices is the current one, drawn
     // while the window shows it.
     a.classPartition = a.colorPartition = w.PartitionShown ? s.CurrentPartition : nullptr;
+    const int failed = s.FailedSaves;
+    const TForm10 defaults(s);
+    ExportLayoutPicture(w.View(), w.ExportOptions != nullptr ? *w.ExportOptions : defaults, a);
+    return s.FailedSaves == failed;
+}
+
+bool RunSvgPicture(CommandRun& r, std::span<const double> values) {
+    Session& s = r.s;
+    TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
+    const std::optional<PictureKind> kind = SvgKindOfNumber(static_cast<std::int64_t>(values[0]));
+    if (!kind || values[1] < 0 || values[1] > 6) {
+        ShowWarning(s, "Wrong SVG kind or line value style: " + std::string(r.lineAsRead));
+        return false;
+    }
+    if (const net1* net = w.Network(); net != nullptr)
+        if (const std::string refused = SvgLinesRefusal(*net, *kind); !refused.empty()) {
+            DialogsOf(s).ShowMessage(refused);
+            return false;
+        }
+    // The page form of the filter line chosen is kept, but for the kinds
+    // that offer only the HTML page.
+    if (values[2] > 0 && !HtmlOnlySvg(*kind))
+        w.Remembered.SvgForm = static_cast<SvgPage>(values[2]);
+    PictureExportArgs a = ViewPictureArgs(w);
+    a.kind = *kind;
+    a.lineValueStyle = static_cast<std::uint8_t>(values[1]);
+    a.epsKind =
+        values[2] > 0 ? static_cast<int>(values[2]) : static_cast<int>(w.Remembered.SvgForm);
+    if (w.PartitionShown) {
+        a.colorPartition = s.CurrentPartition;
+        if (r.fromMenu) {
+            a.classPartition = SvgClassPartition(w, *kind);
+            if (a.classPartition != a.colorPartition)
+                DialogsOf(s).ShowMessage("Two partitions used:\n  The first will determine "
+                                         "colors.\n  The second will determine clusters.");
+        } else {
+            const clu1* second = w.ShownSecondPartition();
+            a.classPartition = second != nullptr ? second : s.CurrentPartition;
+        }
+    }
+    if (r.fromMenu)
+        return WriteSvgPictures(w, a, SvgPictureName(r.files[0]));
+    a.fileName = r.files[0];
     const int failed = s.FailedSaves;
     const TForm10 defaults(s);
     ExportLayoutPicture(w.View(), w.ExportOptions != nullptr ? *w.ExportOptions : defaults, a);

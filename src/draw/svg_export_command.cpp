@@ -60,44 +60,16 @@ const clu1* SvgClassPartition(const TForm8& draw, PictureKind kind) {
     return second;
 }
 
-void RunSvgExport(TForm8& draw, PictureKind kind, std::uint8_t lineValueStyle) {
+std::string SvgLinesRefusal(const net1& net, PictureKind kind) {
+    if (kind == PictureKind::SvgMultipleRelations)
+        return net.l == nullptr ? "There are no lines in network." : std::string();
+    if (kind == PictureKind::SvgLineValuesNested || kind == PictureKind::SvgLineValuesClasses)
+        return EqualLineValuesText(net);
+    return {};
+}
+
+bool WriteSvgPictures(TForm8& draw, PictureExportArgs a, const std::string& name) {
     Session& s = draw.S();
-    ExportMenus& x = draw.X;
-    const bool htmlOnly = HtmlOnlySvg(kind);
-    FileDialogRequest r;
-    r.filter = htmlOnly ? "HTML with SVG (*.htm)|*.htm"
-                        : "HTML with SVG (*.htm)|*.htm|SVG with Controls (*.svg)|*.svg";
-    SvgPage& form = draw.Remembered.SvgForm;
-    r.filterIndex = static_cast<int>(form);
-    r.initialFolder = s.Export_Dir;
-    r.oldStyle = s.OldStyleDialogs;
-    const auto chosen = DialogsOf(s).SaveFile(r);
-    if (!chosen || chosen->path.empty())
-        return;
-    const SvgPage oldForm = form;
-    form = static_cast<SvgPage>(chosen->filterIndex);
-    const std::string name = SvgPictureName(chosen->path);
-    PictureExportArgs a;
-    a.kind = kind;
-    a.lineValueStyle = lineValueStyle;
-    a.usePartition = draw.PartitionShown;
-    a.useVector = draw.VectorShown;
-    a.markClusterOnly = draw.SelectedGroup1.Checked;
-    a.vertexLabelMode = draw.MarkVerticesUsing;
-    a.epsKind = static_cast<int>(form);
-    a.pageWidth = static_cast<std::uint16_t>(draw.Width);
-    a.pageHeight = static_cast<std::uint16_t>(draw.Height);
-    a.drawArcs = draw.Arcs1.Checked;
-    a.drawEdges = draw.Edges2.Checked;
-    a.lineLabelMode = draw.No3.Checked ? 0 : draw.withLabels1.Checked ? 1 : 2;
-    a.sizeFactor = draw.SizeofVertices / 8;
-    if (draw.PartitionShown) {
-        a.colorPartition = s.CurrentPartition;
-        a.classPartition = SvgClassPartition(draw, kind);
-        if (a.classPartition != a.colorPartition)
-            DialogsOf(s).ShowMessage("Two partitions used:\n  The first will determine "
-                                     "colors.\n  The second will determine clusters.");
-    }
     const TForm10 defaults(s);
     const TForm10& options = draw.ExportOptions != nullptr ? *draw.ExportOptions : defaults;
     auto one = [&](const std::string& file) {
@@ -107,25 +79,20 @@ void RunSvgExport(TForm8& draw, PictureKind kind, std::uint8_t lineValueStyle) {
         draw.FreeClusterMarks();
         return ok;
     };
-    if (!x.All1.Checked) {
-        one(name);
-    } else {
-        const bool same = a.classPartition == a.colorPartition;
-        for (int k = 1; k <= 9998; ++k) {
-            if (!one(SvgSeriesName(name, k)) ||
-                !CheckNextDrawObjects(draw.View(), a.classPartition))
-                break;
-            draw.StepToNextDrawObjects();
-            // The colours follow the current partition; a separate class
-            // partition stays as it was.
-            a.colorPartition = draw.PartitionShown ? s.CurrentPartition : nullptr;
-            if (same)
-                a.classPartition = a.colorPartition;
-        }
+    if (!draw.X.All1.Checked)
+        return one(name);
+    const bool same = a.classPartition == a.colorPartition;
+    for (int k = 1; k <= 9998; ++k) {
+        if (!one(SvgSeriesName(name, k)) || !CheckNextDrawObjects(draw.View(), a.classPartition))
+            break;
+        draw.StepToNextDrawObjects();
+        // The colours follow the current partition; a separate class
+        // partition stays as it was.
+        a.colorPartition = draw.PartitionShown ? s.CurrentPartition : nullptr;
+        if (same)
+            a.classPartition = a.colorPartition;
     }
-    s.Export_Dir = FolderOf(chosen->path);
-    if (htmlOnly)
-        form = oldForm;
+    return true;
 }
 
 } // namespace vanzo

@@ -1,7 +1,8 @@
-// Export > 2D > SVG: the save dialog, the name of the picture, the partitions
-// that colour and group the vertices, and the series of pictures of
-// "Current and all Subsequent". The picture itself is the SVG writer's
-// (export/picture_export.h); without one the commands stay disabled.
+// The pieces of Export > 2D > SVG's run (draw/picture_commands.h: SVG): the
+// name of the picture, the lines a kind needs, the partition that groups the
+// vertices, and the series of pictures of "Current and all Subsequent". The
+// picture itself is the SVG writer's (export/picture_export.h); without one
+// the commands stay disabled.
 #pragma once
 
 #include "export/picture_export.h"
@@ -33,7 +34,14 @@ std::string EqualLineValuesText(const net1& net);
 // neither font option is ticked, else the first.
 const clu1* SvgClassPartition(const TForm8& draw, PictureKind kind);
 
-// The SVG command of a kind with its line-value style.
-void RunSvgExport(TForm8& draw, PictureKind kind, std::uint8_t lineValueStyle);
+// Why the picture of a kind cannot be drawn of the network, or empty: the
+// line-value kinds of classes need lines whose values differ
+// (EqualLineValuesText), the multiple relations kind needs lines.
+std::string SvgLinesRefusal(const net1& net, PictureKind kind);
+
+// The menu's pictures of the view with `a`'s settings to the name chosen: one,
+// or with "Current and all Subsequent" the series; the cluster marks built
+// for each. False when the one picture could not be written.
+bool WriteSvgPictures(TForm8& draw, PictureExportArgs a, const std::string& name);
 
 } // namespace vanzo

@@ -544,6 +544,7 @@ constexpr const CommandDefinition* Definitions[] = {
     &BitmapPictureCommand,
     &JpegPictureCommand,
     &EpsPictureCommand,
+    &SvgPictureCommand,
     &VrmlSceneCommand,
     &X3dSceneCommand,
     &MdlMolfileCommand,

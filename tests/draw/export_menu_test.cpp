@@ -237,12 +237,12 @@ TEST_F(ExportMenuTest, SvgCommandChoosesFilterPartitionsAndRefusesEqualValues) {
     form.SecondPartitionforFont1.Checked = false;
     // The nested kinds offer only the HTML page and keep the remembered line.
     dialogs.AddAnswer(Path("pic.htm"));
-    RunSvgExport(form, PictureKind::SvgNestedClasses, 0);
+    form.X.NestedClasses1.OnClick();
     EXPECT_EQ(form.Remembered.SvgForm, SvgPage::WithControls);
     EXPECT_EQ(dialogs.MessageTexts().back(), "Two partitions used:\n  The first will determine "
                                              "colors.\n  The second will determine clusters.");
     dialogs.AddAnswer(Path("pic.htm") + "\t1");
-    RunSvgExport(form, PictureKind::SvgGeneral, 0);
+    form.X.General1.OnClick();
     EXPECT_EQ(form.Remembered.SvgForm, SvgPage::Html);
 }
 

@@ -1,5 +1,5 @@
 // The Draw menu's items beside the DRAW line, and the Draw window's bitmap,
-// JPEG and EPS/PS items beside the BITMAP, JPEG and EPS lines: from the same objects
+// JPEG, EPS/PS and SVG items beside the BITMAP, JPEG, EPS and SVG lines: from the same objects
 // the same drawing or picture, log line and messages. The Draw items check
 // their objects and the drawing limit; a line draws what it names, an
 // object that does not map or does not fit drawn without.
@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,182 @@ TEST_F(DrawViewDrift, EpsPicturesOnBothPaths) {
         macro.Macro(c.line);
         EXPECT_EQ(macro.Outcome(), byMenu);
         EXPECT_EQ(drift::PictureWithoutDate(DrawWorld::ReadBytes(file)), picture);
+    }
+}
+
+// The SVG pictures: the item's kind and style against the line's, the same
+// file and log line from the same view; the lines each kind needs, said
+// alike; the item's name gets its ending, the line's kind and style are
+// checked; the item alone tells of a second partition's classes.
+TEST_F(DrawViewDrift, SvgPicturesOnBothPaths) {
+    if (!FullVertexData)
+        GTEST_SKIP() << "the large editions keep no vertex records";
+    const std::string twoPartitions = "Two partitions used:\n  The first will determine "
+                                      "colors.\n  The second will determine clusters.";
+    struct Case {
+        const char* item;    // "" for the line's own case
+        const char* answers; // the item's save dialog
+        const char* line;    // "" for the item's own case
+        bool lines;          // arcs of different values
+        bool partitionShown;
+        bool secondPartition; // a second partition of the network's size
+        bool written;         // the line-value classes ask their bounds first
+        std::vector<std::string> menuMessages, lineMessages;
+        std::string logged;
+    };
+    const std::string noLines = "There are no lines in network.";
+    auto WithoutDate = [](const std::string& svg) {
+        std::string picture;
+        std::istringstream in(svg);
+        for (std::string line; std::getline(in, line);)
+            if (!line.starts_with("<!-- CreationDate"))
+                picture += line + "\n";
+        return picture;
+    };
+    const Case cases[] = {
+        {"General1",
+         "p.svg\t2",
+         "E 1 SVG 1 0 0 0 0 \"p.svg\" 1 0",
+         true,
+         true,
+         false,
+         true,
+         {},
+         {},
+         "E 1 SVG 1 0 0 0 0 \"p.svg\" 1 0"},
+        {"Classes2",
+         "p.svg\t2",
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 7 1",
+         true,
+         false,
+         false,
+         false,
+         {},
+         {},
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 7 1"},
+        {"MultipleNetworks1",
+         "p.svg\t2",
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 8 1",
+         true,
+         false,
+         false,
+         true,
+         {},
+         {},
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 8 1"},
+        // A partition that does not map is drawn without; a name without
+        // its ending gets ".svg" from the item.
+        {"LabelsArcsEdges1",
+         "p\t2",
+         "E 1 SVG 9 0 0 0 0 \"p.svg\" 2 0",
+         true,
+         false,
+         false,
+         true,
+         {},
+         {},
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 2 0"},
+        // The lines a kind needs.
+        {"NestedClasses2",
+         "p.svg",
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 6 0",
+         false,
+         false,
+         false,
+         false,
+         {noLines},
+         {noLines},
+         ""},
+        {"MultipleNetworks1",
+         "p.svg",
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 8 0",
+         false,
+         false,
+         false,
+         false,
+         {noLines},
+         {noLines},
+         ""},
+        // The item's dialog cancelled.
+        {"General1", "<cancel>", "", true, false, false, false, {}, {}, ""},
+        // A kind or a style out of range, refused with the line.
+        {"",
+         "",
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 9 0",
+         true,
+         false,
+         false,
+         false,
+         {},
+         {"Wrong SVG kind or line value style: E 1 SVG 0 0 0 0 0 \"p.svg\" 9 0"},
+         ""},
+        {"",
+         "",
+         "E 1 SVG 0 0 0 0 0 \"p.svg\" 1 7",
+         true,
+         false,
+         false,
+         false,
+         {},
+         {"Wrong SVG kind or line value style: E 1 SVG 0 0 0 0 0 \"p.svg\" 1 7"},
+         ""},
+        // The classes of the second partition: the item says so. The log
+        // names no second partition the window does not mark with.
+        {"Classes1",
+         "p.svg\t2",
+         "E 1 SVG 1 0 0 2 0 \"p.svg\" 3 0",
+         true,
+         true,
+         true,
+         true,
+         {twoPartitions},
+         {},
+         "E 1 SVG 1 0 0 0 0 \"p.svg\" 3 0"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " / " + c.line);
+        ++n;
+        auto world = [&](const std::string& log) {
+            auto w = std::make_unique<DrawWorld>(4, 4, 0, log);
+            if (c.lines) {
+                w->Arc(1, 2, 1);
+                w->Arc(2, 3, 2);
+            }
+            if (c.secondPartition) {
+                clu1* first = w->s.CurrentPartition;
+                w->Partition(4, 2);
+                w->s.CurrentPartition->vsebina = "2. Second";
+                w->f.Drugipart.Visible = true;
+                w->f.Drugipart.Text = w->s.CurrentPartition->vsebina;
+                w->s.CurrentPartition = first;
+            }
+            w->draw.Remembered.SvgForm = SvgPage::WithControls;
+            return w;
+        };
+        std::string picture;
+        DrawOutcome byMenu{c.menuMessages, c.logged, c.partitionShown, false};
+        if (*c.item != '\0') {
+            auto menu = world("menu" + std::to_string(n) + ".log");
+            menu->draw.PartitionShown = c.partitionShown;
+            menu->DrawItem(c.item, c.answers);
+            EXPECT_EQ(menu->Outcome(), byMenu);
+            EXPECT_EQ(menu->draw.Remembered.SvgForm, SvgPage::WithControls);
+            picture = WithoutDate(DrawWorld::ReadBytes("p.svg"));
+            EXPECT_EQ(picture.empty(), !c.written);
+            std::filesystem::remove("p.svg");
+        }
+        if (*c.line == '\0')
+            continue;
+        auto macro = world("line" + std::to_string(n) + ".log");
+        macro->Macro(c.line);
+        const DrawOutcome byLine = macro->Outcome();
+        EXPECT_EQ(byLine.messages, c.lineMessages);
+        EXPECT_EQ(byLine.logged, c.logged);
+        if (*c.item != '\0') {
+            EXPECT_EQ(WithoutDate(DrawWorld::ReadBytes("p.svg")), picture);
+        }
+        std::filesystem::remove("p.svg");
     }
 }
 

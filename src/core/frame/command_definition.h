@@ -295,6 +295,9 @@ struct FileParam {
     // The dialog opens at the EPS/PS pictures' filter position
     // (Session::EpsFilter) in place of the first.
     bool opensAtEpsFilter = false;
+    // Above 0: the line the dialog opens at, in place of the first (a menu
+    // item's copy of the file sets it from what its window keeps).
+    int opensAtLine = 0;
     // The macro line carries the name after the values `lineReads` read:
     // the rest of the line up to its last " (" (NameUpToCount), blanks and
     // folders included, in place of its `lineArg` argument.

@@ -32,6 +32,8 @@ std::optional<std::string> ChooseCommandFile(Session& s, const FileParam& p, int
         request.filterIndex = s.NetWriteFilter;
     if (p.opensAtEpsFilter)
         request.filterIndex = s.EpsFilter;
+    if (p.opensAtLine > 0)
+        request.filterIndex = p.opensAtLine;
     const bool save = p.dialog == FileDialogKind::Save;
     request.oldStyle = save && s.OldStyleDialogs;
     const std::optional<FileDialogResult> chosen =
