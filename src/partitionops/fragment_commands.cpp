@@ -1,5 +1,6 @@
 #include "partitionops/fragment_commands.h"
 
+#include "core/frame/command_frame.h"
 #include "core/frame/session.h"
 #include "core/model/objects.h"
 #include "platform/dialogs.h"
