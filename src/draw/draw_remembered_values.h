@@ -61,6 +61,10 @@ struct DrawRememberedValues {
     // it located, which the settings file keeps
     // ("Form8.LocateVOSMAPEXE1.Hint"); nothing starts it.
     std::string VosMappingProgram;
+    // Export > 2D > VOSviewer > Locate VOSviewer: the program it located,
+    // which Send to VOSviewer starts and the settings file keeps
+    // ("Form8.LocateVosviewer1.Hint"); empty at start.
+    std::string VosviewerProgram;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

@@ -45,7 +45,7 @@ TEST_F(ExportMenuTest, VosviewerGetsTheShownObjectsAndTheLayoutStays) {
     Vector({1, 2});
     form.VectorShown = true;
     const std::string exe = Recorder();
-    form.X.LocateVosviewer1.Hint = exe;
+    form.Remembered.VosviewerProgram = exe;
     form.X.SendtoVosviewer1.OnClick();
     const std::string args = WaitForFile(Path("args.txt"));
     EXPECT_EQ(args, "-vanzo_network\n" + Path("vos.net") + "\n-vanzo_vector\n" + Path("vos.vec") +
@@ -174,7 +174,11 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     form.X.UseGrayScale1.OnClick();
     EXPECT_FALSE(form.X.UseColors1.Checked);
     EXPECT_TRUE(form.X.UseGrayScale1.Checked);
-    form.X.LocateVosviewer1.Hint = "/opt/vos viewer/VOSviewer";
+    // Without the main window the item keeps the located program itself.
+    dialogs.AddAnswer("/opt/vos viewer/VOSviewer");
+    form.X.LocateVosviewer1.OnClick();
+    EXPECT_EQ(form.Remembered.VosviewerProgram, "/opt/vos viewer/VOSviewer");
+    EXPECT_EQ(form.X.LocateVosviewer1.Hint, "");
     std::vector<std::string> lines;
     ASSERT_TRUE(form.DrawKeyLines("Form8.LocateVosviewer1.Hint", lines));
     ASSERT_TRUE(form.DrawKeyLines("UseGrayScale1", lines));
@@ -182,7 +186,7 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     TForm8 other{s};
     std::size_t p = 28;
     ASSERT_TRUE(other.ReadDrawKey("Form8.LocateVosviewer1.Hint", lines[0], p));
-    EXPECT_EQ(other.X.LocateVosviewer1.Hint, "/opt/vos viewer/VOSviewer");
+    EXPECT_EQ(other.Remembered.VosviewerProgram, "/opt/vos viewer/VOSviewer");
 }
 
 TEST_F(ExportMenuTest, BitmapNameAndCreateTest) {
