@@ -110,11 +110,11 @@ void CopyPicture(TForm8& w, MenuItem&) {
     w.PendingPictureFile.clear();
 }
 
-void JpegQuality(TForm8& w, MenuItem& item) {
-    int q = item.Tag;
+void JpegQuality(TForm8& w, MenuItem&) {
+    int q = w.Remembered.JpegQuality;
     if (InputIntegerInRange(w.S(), "Compression quality", " Input integer in range [0..100]", q, 0,
                             100))
-        item.Tag = w.CompressionQuality = q;
+        w.Remembered.JpegQuality = q;
 }
 
 void JpegGreyScale(TForm8& w, MenuItem& item) {
