@@ -97,7 +97,7 @@ std::span<const DrawMenuRow> DrawExportMenuRows() {
         Item(4, "CreatealsoPDF1", "Create PDF also").Runs(&SvgAlsoPdf),
         Item(3, "JPEG1", "JPEG"),
         Item(4, "Run2", "Run").Runs(&DrawCommandItem<JpegPictureItem>),
-        Item(4, "CompressionQuality1", "Compression Quality").Runs(&JpegQuality).Tag(100),
+        Item(4, "CompressionQuality1", "Compression Quality").Runs(&JpegQuality),
         Item(4, "GreyScale2", "GreyScale").Runs(&JpegGreyScale),
         Item(3, "Bitmap1", "Bitmap").Runs(&DrawCommandItem<BitmapPictureItem>),
         Item(3, "VOSviewer1", "VOSviewer"),

@@ -61,6 +61,15 @@ struct DrawRememberedValues {
     // it located, which the settings file keeps
     // ("Form8.LocateVOSMAPEXE1.Hint"); nothing starts it.
     std::string VosMappingProgram;
+    // Export > 2D > VOSviewer > Locate VOSviewer: the program it located,
+    // which Send to VOSviewer starts and the settings file keeps
+    // ("Form8.LocateVosviewer1.Hint"); empty at start.
+    std::string VosviewerProgram;
+    // Export > 2D > JPEG > Compression Quality: the quality of the JPEG
+    // pictures, 0..100, which its dialog proposes again, a JPEG line with
+    // a quality of 1 or more sets and the settings file keeps
+    // ("Form8.CompressionQuality1").
+    int JpegQuality = 100;
 };
 
 // The remembered value's text; nullopt for a target that is none of these.

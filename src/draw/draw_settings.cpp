@@ -261,7 +261,7 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.CompressionQuality1") {
-        CompressionQuality = whole();
+        Remembered.JpegQuality = whole();
         return true;
     }
     if (key == "Form8.GreyScaleJPG") {
@@ -361,7 +361,7 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.MarkVerticesUsing", MarkVerticesUsing},
         {"Form8.Edges1.Tag", EdgeColorsFrom},
         {"Form8.Lines1.Tag", ArcColorsFrom},
-        {"Form8.CompressionQuality1", CompressionQuality},
+        {"Form8.CompressionQuality1", Remembered.JpegQuality},
         {"Form8.ResizeClusters1", Remembered.ResizeClustersMillionths},
     };
     if (auto it = flagOn.find(key); it != flagOn.end())

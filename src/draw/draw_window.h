@@ -295,13 +295,12 @@ public:
     double MaxAbsLineValue = 1e-7;
     std::vector<std::uint8_t> ClusterMarks;
     char LineValueMode = 'n';
-    // JPEG quality (the Tag of Compression Quality) and greyscale.
-    int CompressionQuality = 100;
     // Colors > Edges and Colors > Arcs: where the lines' colours come from
     // (a LineColorSource, which the items' checks show; another number the
     // settings file gives is kept as it is: "Form8.Edges1.Tag",
     // "Form8.Lines1.Tag").
     int EdgeColorsFrom = 1, ArcColorsFrom = 1;
+    // JPEG > GreyScale.
     bool GreyScaleJpeg = false;
     // What the window's dialogs propose next time.
     DrawRememberedValues Remembered;

@@ -81,11 +81,11 @@ void CopyPicture(TForm8& w, MenuItem&) {
     w.PendingPictureFile.clear();
 }
 
-void JpegQuality(TForm8& w, MenuItem& item) {
-    int q = item.Tag;
+void JpegQuality(TForm8& w, MenuItem&) {
+    int q = w.Remembered.JpegQuality;
     if (InputIntegerInRange(w.S(), "Compression quality", " Input integer in range [0..100]", q, 0,
                             100))
-        item.Tag = w.CompressionQuality = q;
+        w.Remembered.JpegQuality = q;
 }
 
 void JpegGreyScale(TForm8& w, MenuItem& item) {
@@ -96,20 +96,21 @@ void JpegGreyScale(TForm8& w, MenuItem& item) {
 // ---- VOSviewer
 
 void SendToVosviewerItem(TForm8& w, MenuItem&) {
-    SendToVosviewer(w, w.VosviewerPath ? w.VosviewerPath() : w.X.LocateVosviewer1.Hint);
+    SendToVosviewer(w, w.VosviewerPath ? w.VosviewerPath() : w.Remembered.VosviewerProgram);
 }
 
-void LocateVosviewer(TForm8& w, MenuItem& item) {
+void LocateVosviewer(TForm8& w, MenuItem&) {
     Session& s = w.S();
+    std::string& located = w.Remembered.VosviewerProgram;
     FileDialogRequest r;
     r.filter = "VOSviewer|VOSviewer*;vosviewer*|All files|*";
-    if (!item.Hint.empty()) {
-        r.fileName = FileNameOf(item.Hint);
-        r.initialFolder = FolderOf(item.Hint);
+    if (!located.empty()) {
+        r.fileName = FileNameOf(located);
+        r.initialFolder = FolderOf(located);
     }
     r.oldStyle = s.OldStyleDialogs;
     if (const auto chosen = DialogsOf(s).OpenFile(r); chosen && !chosen->path.empty())
-        item.Hint = chosen->path;
+        located = chosen->path;
 }
 
 // ---- Export options
@@ -174,7 +175,7 @@ bool TForm8::ReadExportMenuKey(const std::string& key, const std::string& line, 
     }
     if (key == "Form8.LocateVosviewer1.Hint") {
         // Only a path is read here; nothing is started because of it.
-        X.LocateVosviewer1.Hint = p <= line.size() ? line.substr(p) : std::string();
+        Remembered.VosviewerProgram = p <= line.size() ? line.substr(p) : std::string();
         return true;
     }
     return false;
@@ -196,7 +197,7 @@ bool TForm8::ExportMenuKeyLines(const std::string& key, std::vector<std::string>
         return true;
     }
     if (key == "Form8.LocateVosviewer1.Hint") {
-        lines.push_back(key + " " + X.LocateVosviewer1.Hint);
+        lines.push_back(key + " " + Remembered.VosviewerProgram);
         return true;
     }
     return false;

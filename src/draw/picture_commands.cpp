@@ -70,7 +70,7 @@ bool RunBitmapPicture(CommandRun& r, std::span<const double>) {
 bool RunJpegPicture(CommandRun& r, std::span<const double> values) {
     TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
     if (values[0] >= 1)
-        w.CompressionQuality = static_cast<int>(std::min(values[0], 100.0));
+        w.Remembered.JpegQuality = static_cast<int>(std::min(values[0], 100.0));
     if (values[1] >= 1)
         w.GreyScaleJpeg = true;
     return SavePicture(r, picture_params::JpegFile[0].defaultExtension);

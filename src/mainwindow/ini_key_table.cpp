@@ -39,7 +39,7 @@ constexpr IniRow Rows[] = {
     {"Form1.Thirdpart", F::FlagOn, O::Main, "c:TretjiPart.Hidden", "0", 0, 0},
     {"Form1.Secondvect", F::FlagOn, O::Main, "c:Drugivekt.Hidden", "0", 0, 0},
     {"Form1.Secondperm", F::FlagOn, O::Main, "c:Drugiperm.Hidden", "0", 0, 0},
-    {"Form1.amongconn1.checked", F::FlagOn, O::Main, "m:amongconn1.Checked", "0", 0, 0},
+    {"Form1.amongconn1.checked", F::FlagOn, O::Main, "r:DissimilarityLinkedOnly", "0", 0, 0},
     {"Form1.IncludeLoops1", F::FlagOn, O::Main, "r:TwoModeIncludeLoops", "0", 0, 0},
     {"Form1.MultipleLines2", F::FlagOn, O::Main, "r:TwoModeMultipleLines", "0", 0, 0},
     {"Form1.UseMaxinsteadofSum1", F::FlagOn, O::Main, "r:ValuedCoreUseMax", "0", 0, 0},

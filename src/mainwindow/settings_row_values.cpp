@@ -292,6 +292,10 @@ bool SetRowValue(SettingsWindows& w, const IniRow& r, const std::string& value) 
         if (isFlag && w.Main != nullptr && r.key.starts_with("Form1."))
             if (MenuItem* m = w.Main->FindMenuItem(std::string(r.key.substr(6))))
                 m->Checked = value == "1";
+        // A flag that is on may change other items (Among all linked
+        // Vertices only hides two).
+        if (isFlag && value == "1" && r.owner == IniOwner::Main && w.Main != nullptr)
+            MainWindowEffects(w, r.key, value);
         return true;
     }
     if (t[0] == 's') {

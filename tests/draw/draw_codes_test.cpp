@@ -63,7 +63,7 @@ TEST_F(DrawCodesTest, DrawWindowOffPaintsNothingButLogsDraw) {
     ASSERT_TRUE(Run("E 1 JPEG 0 0 0 0 0 \"p.jpg\" 80 1"));
     EXPECT_EQ(painted, 0);
     EXPECT_TRUE(form.PendingPictureFile.empty());
-    EXPECT_EQ(form.CompressionQuality, 80);
+    EXPECT_EQ(form.Remembered.JpegQuality, 80);
     EXPECT_TRUE(form.GreyScaleJpeg);
     ASSERT_TRUE(Run("E 1 DRAW 0 0 0 0 0"));
     EXPECT_EQ(painted, 0);

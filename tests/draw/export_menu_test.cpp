@@ -45,7 +45,7 @@ TEST_F(ExportMenuTest, VosviewerGetsTheShownObjectsAndTheLayoutStays) {
     Vector({1, 2});
     form.VectorShown = true;
     const std::string exe = Recorder();
-    form.X.LocateVosviewer1.Hint = exe;
+    form.Remembered.VosviewerProgram = exe;
     form.X.SendtoVosviewer1.OnClick();
     const std::string args = WaitForFile(Path("args.txt"));
     EXPECT_EQ(args, "-vanzo_network\n" + Path("vos.net") + "\n-vanzo_vector\n" + Path("vos.vec") +
@@ -158,7 +158,7 @@ TEST_F(ExportMenuTest, PdfThroughInkscapeOpensInGhostscript) {
 TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     dialogs.AddAnswer("75");
     form.X.CompressionQuality1.OnClick();
-    EXPECT_EQ(form.CompressionQuality, 75);
+    EXPECT_EQ(form.Remembered.JpegQuality, 75);
     form.X.GreyScale2.OnClick();
     EXPECT_TRUE(form.GreyScaleJpeg);
     Placed({{0.1, 0.2}, {0.3, 0.9}});
@@ -174,7 +174,11 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     form.X.UseGrayScale1.OnClick();
     EXPECT_FALSE(form.X.UseColors1.Checked);
     EXPECT_TRUE(form.X.UseGrayScale1.Checked);
-    form.X.LocateVosviewer1.Hint = "/opt/vos viewer/VOSviewer";
+    // Without the main window the item keeps the located program itself.
+    dialogs.AddAnswer("/opt/vos viewer/VOSviewer");
+    form.X.LocateVosviewer1.OnClick();
+    EXPECT_EQ(form.Remembered.VosviewerProgram, "/opt/vos viewer/VOSviewer");
+    EXPECT_EQ(form.X.LocateVosviewer1.Hint, "");
     std::vector<std::string> lines;
     ASSERT_TRUE(form.DrawKeyLines("Form8.LocateVosviewer1.Hint", lines));
     ASSERT_TRUE(form.DrawKeyLines("UseGrayScale1", lines));
@@ -182,7 +186,28 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     TForm8 other{s};
     std::size_t p = 28;
     ASSERT_TRUE(other.ReadDrawKey("Form8.LocateVosviewer1.Hint", lines[0], p));
-    EXPECT_EQ(other.X.LocateVosviewer1.Hint, "/opt/vos viewer/VOSviewer");
+    EXPECT_EQ(other.Remembered.VosviewerProgram, "/opt/vos viewer/VOSviewer");
+}
+
+// Compression Quality proposes the quality the pictures are saved with, as
+// the settings file or the last answer left it; a cancelled dialog keeps it.
+TEST_F(ExportMenuTest, CompressionQualityProposesTheQualityInUse) {
+    const std::string key = "Form8.CompressionQuality1";
+    std::size_t p = key.size() + 1;
+    ASSERT_TRUE(form.ReadDrawKey(key, key + " 80", p));
+    const struct {
+        const char* answer;
+        int quality;
+    } cases[] = {{"<ok>", 80}, {"<cancel>", 80}, {"35", 35}, {"<ok>", 35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        dialogs.AddAnswer(c.answer);
+        form.X.CompressionQuality1.OnClick();
+        EXPECT_EQ(form.Remembered.JpegQuality, c.quality);
+    }
+    std::vector<std::string> lines;
+    ASSERT_TRUE(form.DrawKeyLines(key, lines));
+    EXPECT_EQ(lines, std::vector<std::string>{key + " 35"});
 }
 
 TEST_F(ExportMenuTest, BitmapNameAndCreateTest) {

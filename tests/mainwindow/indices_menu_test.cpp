@@ -42,9 +42,11 @@ protected:
 TEST_F(IndicesMenu, LinkedVerticesOnlyHidesTheClusterOptions) {
     Click("amongconn1");
     EXPECT_TRUE(f.Item("amongconn1").Checked);
+    EXPECT_TRUE(f.Remembered.DissimilarityLinkedOnly);
     EXPECT_FALSE(f.Item("UpperTriangleonly1").Visible);
     EXPECT_FALSE(f.Item("ReportMatrix1").Visible);
     Click("amongconn1");
+    EXPECT_FALSE(f.Item("amongconn1").Checked || f.Remembered.DissimilarityLinkedOnly);
     EXPECT_TRUE(f.Item("UpperTriangleonly1").Visible);
     EXPECT_TRUE(f.Item("ReportMatrix1").Visible);
 }

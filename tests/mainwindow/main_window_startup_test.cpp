@@ -210,8 +210,13 @@ TEST_F(Startup, SettingsFileOptionsShowInTheirCheckItems) {
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.lines);
-        Write(w + "/in.ini", std::string("Form1.BOM 0\r\nForm1.UseMaxinsteadofSum1\r\n") + c.lines);
+        Write(w + "/in.ini",
+              std::string(
+                  "Form1.BOM 0\r\nForm1.UseMaxinsteadofSum1\r\nForm1.amongconn1.checked\r\n") +
+                  c.lines);
         f.Commands.ReadMainWindowSettings(w + "/in.ini");
+        EXPECT_TRUE(f.Remembered.DissimilarityLinkedOnly && f.Item("amongconn1").Checked);
+        EXPECT_FALSE(f.Item("UpperTriangleonly1").Visible);
         EXPECT_FALSE(f.Remembered.DelimitedBom || f.Item("BOM1").Checked);
         EXPECT_TRUE(f.Remembered.ValuedCoreUseMax && f.Item("UseMaxinsteadofSum1").Checked);
         EXPECT_EQ(TraversalNormalization(f.Remembered), c.normalization);

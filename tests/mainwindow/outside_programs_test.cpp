@@ -195,7 +195,7 @@ TEST_F(OutsidePrograms, VosviewerAndUserProgramsOfASettingsFileAskFirst) {
         NewCurrentNetwork(s, 2, 0);
         MenuItem& slot = *UserProgramSlots(f)[0];
         ASSERT_TRUE(slot.Visible);
-        EXPECT_EQ(w.Form8.X.LocateVosviewer1.Hint, evil);
+        EXPECT_EQ(w.Form8.Remembered.VosviewerProgram, evil);
         const char* answer = yes ? "yes" : "no";
 
         const auto waitForMark = [this] {
@@ -214,7 +214,7 @@ TEST_F(OutsidePrograms, VosviewerAndUserProgramsOfASettingsFileAskFirst) {
         EXPECT_EQ(waitForMark(), yes);
         if (!yes) {
             EXPECT_THAT(d.MessageTexts(), ElementsAre(askUser, askVos, "Locate VOSviewer first."));
-            EXPECT_EQ(w.Form8.X.LocateVosviewer1.Hint, "");
+            EXPECT_EQ(w.Form8.Remembered.VosviewerProgram, "");
             continue;
         }
         EXPECT_THAT(d.MessageTexts(), ElementsAre(askUser, askVos));
@@ -240,6 +240,8 @@ TEST_F(OutsidePrograms, LocatingVosviewerKeepsThePath) {
     d.AddAnswer("/opt/vos/VOSviewer");
     w.Form8.X.LocateVosviewer1.OnClick();
     EXPECT_EQ(w.Form8.VosviewerPath(), "/opt/vos/VOSviewer");
+    EXPECT_EQ(w.Form8.Remembered.VosviewerProgram, "/opt/vos/VOSviewer");
+    EXPECT_EQ(w.Form8.X.LocateVosviewer1.Hint, "");
     EXPECT_EQ(Read(Root() + "/config/vanzo/programs.ini"), "LocateVosviewer1=/opt/vos/VOSviewer\n");
 }
 

@@ -184,6 +184,7 @@ TEST_F(SettingsFileTest, FlagsAndTheirResetOnReading) {
     EXPECT_FALSE(main.Free1.Checked);
     EXPECT_TRUE(main.IncludeLoops1.Checked);
     EXPECT_TRUE(main.Remembered.TwoModeIncludeLoops); // the item shows the remembered option
+    EXPECT_TRUE(main.Remembered.DissimilarityLinkedOnly);
     EXPECT_FALSE(main.ReportMatrix1.Visible);
     // A file without them brings back the defaults.
     Put("b.ini", SettingsFileLines({"Net_Dir x"}));
@@ -191,6 +192,7 @@ TEST_F(SettingsFileTest, FlagsAndTheirResetOnReading) {
     EXPECT_TRUE(main.Free1.Checked);
     EXPECT_FALSE(main.IncludeLoops1.Checked);
     EXPECT_FALSE(main.Remembered.TwoModeIncludeLoops);
+    EXPECT_FALSE(main.Remembered.DissimilarityLinkedOnly);
     EXPECT_TRUE(main.ReportMatrix1.Visible);
 }
 

@@ -243,6 +243,8 @@ bool* RememberedFlagField(RememberedValues& r, std::string_view name) {
         return &r.DissimilarityReportMatrix;
     if (name == "DissimilarityNormalized")
         return &r.DissimilarityNormalized;
+    if (name == "DissimilarityLinkedOnly")
+        return &r.DissimilarityLinkedOnly;
     if (name == "BlockmodelRestricted")
         return &r.BlockmodelRestricted;
     if (name == "BlockmodelShortReport")

@@ -131,6 +131,9 @@ struct RememberedValues {
     bool DissimilarityUndirected = false;
     bool DissimilarityReportMatrix = false;
     bool DissimilarityNormalized = false;
+    // Among all linked Vertices only: the dissimilarities are computed for
+    // the lines' ends in place of the cluster's vertices.
+    bool DissimilarityLinkedOnly = false;
     bool BlockmodelRestricted = true;
     bool BlockmodelShortReport = true;
     // The scale-free generator's Adding > Free: on, a new line's first end

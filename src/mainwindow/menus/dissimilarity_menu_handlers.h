@@ -9,7 +9,7 @@ class TForm1;
 class MenuItem;
 
 void amongconn1Click(TForm1& f, MenuItem& item);
-// Among all linked Vertices only is checked.
-bool AmongLinkedVerticesOnly(TForm1& f);
+// The remembered option Among all linked Vertices only is on.
+bool AmongLinkedVerticesOnly(const TForm1& f);
 
 } // namespace vanzo

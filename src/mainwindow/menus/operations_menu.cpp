@@ -379,7 +379,9 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(4, "DissimilarityOptions1", "Options"),
     Item(5, "Includevertexinitsneighourhood1", "Include Vertex to its Neigbourhood d1-d4")
         .Shows(&RememberedValues::DissimilarityIncludeVertex),
-    Item(5, "amongconn1", "Among all linked Vertices only").Runs(&amongconn1Click),
+    Item(5, "amongconn1", "Among all linked Vertices only")
+        .Shows(&RememberedValues::DissimilarityLinkedOnly)
+        .Runs(&amongconn1Click),
     Item(5, "UpperTriangleonly1", "Undirected").Shows(&RememberedValues::DissimilarityUndirected),
     Item(5, "ReportMatrix1", "Report Matrix").Shows(&RememberedValues::DissimilarityReportMatrix),
     Item(5, "Normalized4d51", "Normalize d5-d6").Shows(&RememberedValues::DissimilarityNormalized),

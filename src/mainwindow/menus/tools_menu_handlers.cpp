@@ -95,8 +95,8 @@ void KeepOwnPath(TForm1& f, const std::string& item, const std::string& path) {
 }
 
 // Where the path a program's Locate item chooses is kept: a field of the
-// main window's remembered values; VOSviewer's, the Hint of the Draw
-// window's item (nullptr when the window is not there).
+// main window's remembered values; VOSviewer's, of the Draw window's
+// (nullptr when the window is not there).
 std::string* ProposedPath(TForm1& f, OutsideProgram program) {
     RememberedValues& r = f.Remembered;
     switch (program) {
@@ -113,7 +113,7 @@ std::string* ProposedPath(TForm1& f, OutsideProgram program) {
     case OutsideProgram::Inkscape:
         return &r.InkscapePath;
     case OutsideProgram::Vosviewer:
-        return f.DrawWindow != nullptr ? &f.DrawWindow->X.LocateVosviewer1.Hint : nullptr;
+        return f.DrawWindow != nullptr ? &f.DrawWindow->Remembered.VosviewerProgram : nullptr;
     }
     return nullptr;
 }
@@ -205,8 +205,8 @@ void KeepUserProgram(TForm1& f, MenuItem& slot) {
     KeepOwnPath(f, slot.Name(), slot.Visible ? slot.Hint : std::string());
 }
 
-void LocateVosviewer1Click(TForm1& f, MenuItem& item) {
-    Locate(f, item.Name(), item.Hint, "VOSviewer|VOSviewer*;vosviewer*|All files|*");
+void LocateVosviewer1Click(TForm1& f, MenuItem&) {
+    Locate(f, OutsideProgram::Vosviewer, "VOSviewer|VOSviewer*;vosviewer*|All files|*");
 }
 
 void LocateRGui1Click(TForm1& f, MenuItem&) {
