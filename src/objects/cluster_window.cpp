@@ -9,6 +9,7 @@
 #include "objects/editor_grid.h"
 #include "objects/entry_line.h"
 #include "objects/hierarchy_walk.h"
+#include "objects/object_edit_commands.h"
 #include "objects/object_file_common.h"
 #include "objects/object_listing.h"
 #include "objects/object_value_text.h"
@@ -74,11 +75,12 @@ void TForm6::ListBox1DblClick() {
     const int index = ListBox1.ItemIndex;
     if (c == nullptr || index < 0 || static_cast<std::size_t>(index) >= ListBox1.Items.size())
         return;
+    const std::string title = c->vsebina;
     if (index + 1 > c->dimen)
         AddMember(*c, index);
     else
         DeleteMember(*c, index);
-    RenewTitle(*c);
+    RenewTitle(*c, title);
     Changed();
 }
 
@@ -86,13 +88,14 @@ void TForm6::AddMember(skupina& c, int index) {
     Session& s = S();
     vint v = 0;
     if (!InputInteger(s, "Adding new vertex", "Input vertex number", v) || v <= 0 ||
-        !RingAddUnique(c.k, v))
+        RingContains(c.k, v))
         return;
-    ++c.dimen;
+    const double member[] = {static_cast<double>(v)};
+    RunEditFromWindow(s, AddClusterMemberCommand,
+                      AddClsCode.Head(IntToString(c.oznaka_tabele)) + IntToString(v), member);
     ListBox1.Items[static_cast<std::size_t>(index)] = MemberLine(c.dimen, v);
     ListBox1.Items.push_back(AddVertexLine);
     ListBox1.ItemIndex = index;
-    s.Hooks.Log(AddClsCode.Head(IntToString(c.oznaka_tabele)) + IntToString(v));
 }
 
 void TForm6::DeleteMember(skupina& c, int index) {
@@ -110,13 +113,14 @@ void TForm6::DeleteMember(skupina& c, int index) {
         later = IntToStringWidth(static_cast<vint>(i) + 1, ListingWidth) + "." + later.substr(from);
     }
     ListBox1.ItemIndex = std::min<int>(index, static_cast<int>(ListBox1.Items.size()) - 1);
-    RingRemove(c.k, v);
-    --c.dimen;
-    s.Hooks.Log(DelClsCode.Head(IntToString(c.oznaka_tabele)) + IntToString(v));
+    const double member[] = {static_cast<double>(v)};
+    RunEditFromWindow(s, DeleteClusterMemberCommand,
+                      DelClsCode.Head(IntToString(c.oznaka_tabele)) + IntToString(v), member);
 }
 
-void TForm6::RenewTitle(skupina& c) {
-    const std::string old = c.vsebina;
+// The title is made from the one before the edit (the run has given it the
+// new size already), so the selector's item is found by its old text.
+void TForm6::RenewTitle(skupina& c, const std::string& old) {
     const std::size_t paren = old.rfind('(');
     c.vsebina = (paren == std::string::npos ? std::string() : old.substr(0, paren + 1)) +
                 IntToString(c.dimen) + ")";

@@ -36,7 +36,7 @@ private:
     std::string MemberLine(vint index, vint member) const;
     void AddMember(skupina& c, int index);
     void DeleteMember(skupina& c, int index);
-    void RenewTitle(skupina& c);
+    void RenewTitle(skupina& c, const std::string& old);
 };
 
 } // namespace vanzo

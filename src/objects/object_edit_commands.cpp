@@ -4,6 +4,7 @@
 #include "core/frame/session.h"
 #include "core/model/vertex_lists.h"
 #include "core/text/number_text.h"
+#include "platform/random.h"
 
 #include <type_traits>
 
@@ -73,6 +74,14 @@ bool RunAddClusterMember(CommandRun& r, std::span<const double> values) {
     RetitleWithSize(o);
     AppendLogLine(r.s, r.lineAsRead);
     return true;
+}
+
+bool RunEditFromWindow(Session& s, const CommandDefinition& d, std::string_view line,
+                       std::span<const double> values) {
+    Random unused;
+    CommandRun run{s, unused};
+    run.lineAsRead = line;
+    return d.run(run, values);
 }
 
 bool HasVectorToEdit(const Session& s) {

@@ -28,6 +28,13 @@ bool HasVectorToEdit(const Session& s);
 bool RunDeleteClusterMember(CommandRun& r, std::span<const double> values);
 bool RunAddClusterMember(CommandRun& r, std::span<const double> values);
 
+// Runs an edit's definition with the values its editor window has: the
+// window asked them and wrote the line, the run changes the object and logs
+// the line, as for a replayed line. The edits draw nothing, so the run gets a
+// generator of its own.
+bool RunEditFromWindow(Session& s, const CommandDefinition& d, std::string_view line,
+                       std::span<const double> values);
+
 namespace object_edit_params {
 
 // The position and the value as the line carries them: any number; a

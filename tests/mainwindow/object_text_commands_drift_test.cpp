@@ -7,7 +7,9 @@
 
 #include "core/frame/command_frame.h"
 #include "core/model/hierarchy_nodes.h"
+#include "objects/cluster_window.h"
 #include "objects/hierarchy_object.h"
+#include "objects/hierarchy_walk.h"
 #include "objects/partition_window.h"
 #include "objects/vector_object.h"
 #include "objects/vector_window.h"
@@ -307,6 +309,38 @@ TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
     none.Macro("S 1 ADDCLS 5");
     EXPECT_TRUE(Result(none).log.empty());
     EXPECT_TRUE(none.d.MessageTexts().empty());
+}
+
+// The cluster window's edits beside the lines they log, replayed on the same
+// objects: the same members, the same title and the same log lines.
+TEST_F(ObjectTextCommandsDrift, ClusterEditsReplayAsTheyWereLogged) {
+    struct Click {
+        int index;
+        const char* answer;
+    };
+    for (const auto& clicks : {std::vector<Click>{{2, "5"}}, std::vector<Click>{{0, "yes"}},
+                               std::vector<Click>{{2, "2"}, {0, "yes"}, {0, "yes"}}}) {
+        drift::World edited(0), replayed(0);
+        Worlds(edited, replayed, ObjectTextGiven::Objects);
+        TForm6 editor{edited.s};
+        editor.ShowClusterEditor();
+        for (const Click& c : clicks) {
+            editor.ListBox1.ItemIndex = c.index;
+            edited.d.AddAnswer(c.answer);
+            editor.ListBox1DblClick();
+        }
+        for (const std::string& line : Result(edited).log)
+            replayed.Macro(line);
+        // The window's own questions aside, the same outcome.
+        EXPECT_EQ(Result(edited).cluster, Result(replayed).cluster);
+        EXPECT_EQ(Result(edited).log, Result(replayed).log);
+        EXPECT_EQ(Result(replayed).log.size(), clicks.size());
+        EXPECT_TRUE(replayed.d.MessageTexts().empty());
+        std::vector<vint> edits, replays;
+        ForEachRingMember(edited.s.CurrentCluster->k, [&](vint v) { edits.push_back(v); });
+        ForEachRingMember(replayed.s.CurrentCluster->k, [&](vint v) { replays.push_back(v); });
+        EXPECT_EQ(edits, replays);
+    }
 }
 
 // A member added or removed on a line: the cluster's title gets its size, a
