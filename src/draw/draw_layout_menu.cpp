@@ -113,16 +113,16 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
         Item(4, "Factor1", "Factor: 1.00").Runs(&FruchtermanFactor),
         Item(3, "StartingPositions1", "Starting Positions"),
         Item(4, "Random1", "Random")
-            .Runs(&StartingPositionItem<StartingPosition::Random>)
+            .Runs(&CheckRadioItem)
             .Checked()
-            .Radio(),
+            .ShowsChoice<&DrawOptions::Start, StartingPosition::Random>(),
         Item(4, "Circular1", "Circular")
-            .Runs(&StartingPositionItem<StartingPosition::Circular>)
-            .Radio(),
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Start, StartingPosition::Circular>(),
         Item(4, "Givenxy1", "Given xy")
-            .Runs(&StartingPositionItem<StartingPosition::Given>)
-            .Radio(),
-        Item(4, "Givenz1", "Given z").Runs(&GivenZ),
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Start, StartingPosition::Given>(),
+        Item(4, "Givenz1", "Given z").Runs(&ToggleItem).Shows<&DrawOptions::GivenZ>(),
         Item(2, "Circular2", "Circular"),
         Item(3, "Original1", "Original").Runs(&DrawCommandItem<Original>),
         Item(3, "usingPartition1", "using Partition"),
@@ -179,20 +179,33 @@ std::span<const DrawMenuRow> DrawLayoutMenuRows() {
         Item(3, "OptimizeinXBackward1", "Backward").Runs(&Laying<&OptimizeXItem<Backward>>),
         Item(3, "OptimizeinXComplete1", "Complete").Runs(&Laying<&OptimizeXItem<Complete>>),
         Item(2, "UseAlsoMovings1", "Use also movings to free locations not only changings")
-            .Runs(&UseAlsoMovings)
-            .Checked(),
+            .Runs(&ToggleItem)
+            .Checked()
+            .Shows<&DrawOptions::UseAlsoMovings>(),
         Item(2, "OptimizeinXY1", "Optimize Layers in xy Plane"),
         Item(3, "OptimizeinXYForward1", "Forward").Runs(&Laying<&OptimizeXYItem<Forward>>),
         Item(3, "OptimizeinXYBackward1", "Backward").Runs(&Laying<&OptimizeXYItem<Backward>>),
         Item(3, "OptimizeinXYComplete1", "Complete").Runs(&Laying<&OptimizeXYItem<Complete>>),
         Item(2, "Resolution1", "Resolution"),
-        Item(3, "Minimal1", "Minimal").Runs(&ResolutionItem<-1>).Radio(),
-        Item(3, "Low1", "Low").Runs(&ResolutionItem<0>).Radio(),
-        Item(3, "Middle1", "Middle").Runs(&ResolutionItem<2>).Checked().Radio(),
-        Item(3, "High1", "High").Runs(&ResolutionItem<6>).Radio(),
+        Item(3, "Minimal1", "Minimal")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::LayerResolution, -1>(),
+        Item(3, "Low1", "Low")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::LayerResolution, 0>(),
+        Item(3, "Middle1", "Middle")
+            .Runs(&CheckRadioItem)
+            .Checked()
+            .ShowsChoice<&DrawOptions::LayerResolution, 2>(),
+        Item(3, "High1", "High")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::LayerResolution, 6>(),
         Item(2, "TypeofLayout1", "Type of Layout"),
-        Item(3, "Type2D1", "2D").Runs(&LayerType2D).Checked(),
-        Item(3, "Type3D1", "3D").Runs(&LayerType3D),
+        Item(3, "Type2D1", "2D")
+            .Runs(&LayerType2D)
+            .Checked()
+            .ShowsChoice<&DrawOptions::LayersIn3D, false>(),
+        Item(3, "Type3D1", "3D").Runs(&LayerType3D).ShowsChoice<&DrawOptions::LayersIn3D, true>(),
     };
     return rows;
 }

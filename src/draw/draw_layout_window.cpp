@@ -28,7 +28,7 @@ bool TForm8::AskLayoutQuestion(const std::string& question) {
 }
 
 bool TForm8::StopAfterFirstInterrupt() const {
-    return L.StopAfterFirstInterrupt1.Checked;
+    return Options.StopAfterFirstInterrupt;
 }
 
 } // namespace vanzo

@@ -18,6 +18,7 @@ std::deque<MadeMenuItem<DrawMenuRow>> MakeDrawMenus(TForm8& w) {
         MakeMenuItems(w, nullptr, rows, made, [&w](const DrawMenuRow& row, MenuItem& item) {
             item.Visible = row.visible;
             item.Enabled = row.enabled;
+            ShowRowOption(row, item, w.Options);
             if (row.handler != nullptr)
                 item.OnClick = [&w, &item, handler = row.handler] { handler(w, item); };
         });

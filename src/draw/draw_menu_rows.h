@@ -2,6 +2,7 @@
 // table per part of the menu bar, and the making of the window's items.
 #pragma once
 
+#include "draw/draw_options.h"
 #include "platform/ui/menu_rows.h"
 
 #include <deque>
@@ -11,7 +12,7 @@ namespace vanzo {
 
 class TForm8;
 
-using DrawMenuRow = MenuRowOf<TForm8>;
+using DrawMenuRow = MenuRowOf<TForm8, DrawOptions>;
 
 // Layout and Layers (draw_layout_menu.cpp).
 std::span<const DrawMenuRow> DrawLayoutMenuRows();

@@ -165,7 +165,7 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
             }
             LastMousePoint = {x, y};
         }
-        if (Redrawduringmoving1.Checked)
+        if (Options.RedrawDuringMoving)
             RedrawNetwork(MarkVerticesUsing, false);
         return;
     }

@@ -142,7 +142,10 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
             .Radio(),
         Item(2, "Layout2", "Layout"),
         Item(3, "Redraw2", "Redraw"),
-        Item(4, "Redrawduringmoving1", "during Vertex Moving").Runs(&ToggleItem).Checked(),
+        Item(4, "Redrawduringmoving1", "during Vertex Moving")
+            .Runs(&ToggleItem)
+            .Checked()
+            .Shows<&DrawOptions::RedrawDuringMoving>(),
         Item(4, "aftermoving1", "after Vertex Moving").Runs(&ToggleItem).Checked(),
         Item(4, "onpaint1", "on Layout Paint").Runs(&ToggleItem).Checked(),
         Item(4, "onResized1", "on Layout Resized").Runs(&ToggleItem).Checked(),
@@ -189,10 +192,16 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
             .Radio(),
         Item(2, "NavigationToolbarOnOff1", "ScrollBar On/Off").Runs(&ScrollBarsOnOff),
         Item(2, "Interrupt1", "Interrupt"),
-        Item(3, "InterruptNo1", "No").Runs(&InterruptNever),
-        Item(3, "InterruptEvery1", "Every 30 seconds").Runs(&InterruptEvery).Checked(),
+        Item(3, "InterruptNo1", "No")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::InterruptEvery, false>(),
+        Item(3, "InterruptEvery1", "Every 30 seconds")
+            .Runs(&InterruptEvery)
+            .Checked()
+            .ShowsChoice<&DrawOptions::InterruptEvery, true>(),
         Item(3, "StopAfterFirstInterrupt1", "Stop after First Interrupt")
-            .Runs(&StopAfterFirstInterrupt),
+            .Runs(&ToggleItem)
+            .Shows<&DrawOptions::StopAfterFirstInterrupt>(),
     };
     return rows;
 }

@@ -201,7 +201,7 @@ double TForm8::VertexSize(vint v, bool yDirection) const {
         else
             s = std::sqrt(a) * s;
     }
-    if (Fixedsizes1.Checked)
+    if (Options.Perspective)
         s = d.z < -1 ? 0.2 * s : s * (d.z + 1) / 1.5;
     if (Realsizes1.Checked && d.opis) {
         const std::string& desc = *d.opis;
@@ -956,7 +956,7 @@ void TForm8::MoveVertexIncrementally(vint v, double dx, double dy) {
     }
     d.x += dx;
     d.y += dy;
-    if (Redrawduringmoving1.Checked) {
+    if (Options.RedrawDuringMoving) {
         RedrawNetwork(MarkVerticesUsing, false);
         return;
     }
@@ -973,7 +973,7 @@ void TForm8::MoveVertexIncrementally(vint v, double dx, double dy) {
 }
 
 void TForm8::MoveVertexBy(vint v, double dx, double dy) {
-    if (!Redrawduringmoving1.Checked) {
+    if (!Options.RedrawDuringMoving) {
         MoveVertexIncrementally(v, dx, dy);
         return;
     }

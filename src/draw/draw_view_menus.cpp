@@ -36,7 +36,10 @@ std::span<const DrawMenuRow> DrawViewMenuRows() {
     static constexpr DrawMenuRow rows[] = {
         Item(1, "Spin1", "Spin"),
         Item(2, "N3DSpin1", "Spin around").Runs(&DrawCommandItem<SpinAroundItem>),
-        Item(2, "Fixedsizes1", "Perspective").Runs(&ToggleAndRedraw).Checked(),
+        Item(2, "Fixedsizes1", "Perspective")
+            .Runs(&ToggleAndRedraw)
+            .Checked()
+            .Shows<&DrawOptions::Perspective>(),
         Item(2, "Normal1", "Normal").Runs(&AskSpinNormal),
         Item(2, "Stepindegrees21", "Step in degrees: 2").Runs(&AskSpinStep),
         Item(1, "Move1", "Move"),

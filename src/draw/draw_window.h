@@ -62,13 +62,16 @@ public:
     bool StopAfterFirstInterrupt() const override;
     char LineValues() const override { return LineValueMode; }
     ZoomRect& LayoutZoom() override { return ZoomWindow; }
-    bool& RedrawWhileMoving() override { return Redrawduringmoving1.Checked; }
+    bool& RedrawWhileMoving() override { return Options.RedrawDuringMoving; }
     void LayoutMenusChanged() const override { Changed(); }
     bool AskLayoutQuestion(const std::string& question) override;
 
     // ---- Controls
     ScrollBar ScrollBar1{*this, "ScrollBar1"};
     ScrollBar ScrollBar2{*this, "ScrollBar2"};
+
+    // The options the check items show (made before the items).
+    DrawOptions Options;
 
     // ---- Menus: the items made from the rows (draw_*_menu.cpp), in menu
     // order, then the designer names the code reads them by.
@@ -256,7 +259,7 @@ public:
 
     // The layout commands' items and options, the export commands' items
     // (export_menus.h) and Draw Lines > Relations.
-    LayoutMenus L{*this};
+    LayoutMenus L{*this, Options};
     ExportMenus X{*this};
     MenuItem& Relations2 = MenuItemNamed(*this, "Relations2");
 

@@ -30,7 +30,7 @@ bool SizedPartition(const Session& s) {
 }
 
 int Resolution(const TForm8& w) {
-    return w.L.LayerResolution + 2;
+    return w.Options.LayerResolution + 2;
 }
 
 } // namespace
@@ -79,34 +79,16 @@ void FruchtermanFactor(TForm8& w, MenuItem&) {
     l.Factor1.Caption = "Factor: " + RealToString(l.FruchtFaktor, 0, 2);
 }
 
-void StartFrom(TForm8& w, MenuItem& item, StartingPosition start) {
-    w.L.StartPositionCode = static_cast<char>(start);
-    CheckRadioItem(w, item);
-}
-
-void GivenZ(TForm8& w, MenuItem&) {
-    w.L.Givenz1.Checked = !w.L.Givenz1.Checked;
-}
-
 // ---- Interrupt
-
-void InterruptNever(TForm8& w, MenuItem&) {
-    LayoutMenus& l = w.L;
-    TForm8::ChooseItem(l.InterruptNo1, {&l.InterruptNo1, &l.InterruptEvery1});
-}
 
 void InterruptEvery(TForm8& w, MenuItem&) {
     LayoutMenus& l = w.L;
-    TForm8::ChooseItem(l.InterruptEvery1, {&l.InterruptNo1, &l.InterruptEvery1});
+    w.Options.InterruptEvery = true;
     std::int64_t period = l.InterruptPeriod;
     if (InputInteger(w.S(), "Interrupt period", "Interruput period in seconds", period) &&
         period >= 0)
         l.InterruptPeriod = period;
     l.InterruptEvery1.Caption = "Every " + IntToString(l.InterruptPeriod) + " seconds";
-}
-
-void StopAfterFirstInterrupt(TForm8& w, MenuItem&) {
-    w.L.StopAfterFirstInterrupt1.Checked = !w.L.StopAfterFirstInterrupt1.Checked;
 }
 
 // ---- Layers
@@ -135,7 +117,7 @@ void OptimizeLayersX(TForm8& w, LayerDirection direction) {
         return;
     const bool changed =
         NoLineInsideLayers(w)
-            ? OptimizeLayersInXOnGrid(w, direction, Resolution(w), w.L.UseAlsoMovings1.Checked)
+            ? OptimizeLayersInXOnGrid(w, direction, Resolution(w), w.Options.UseAlsoMovings)
             : OptimizeLayersInXByExchanges(w, direction);
     if (changed)
         Redraw(w);
@@ -150,15 +132,6 @@ void OptimizeLayersXY(TForm8& w, LayerDirection direction) {
         Redraw(w);
     else
         DialogsOf(w.S()).ShowMessage("Not changed!");
-}
-
-void UseAlsoMovings(TForm8& w, MenuItem&) {
-    w.L.UseAlsoMovings1.Checked = !w.L.UseAlsoMovings1.Checked;
-}
-
-void LayerResolutionItem(TForm8& w, MenuItem& item, int resolution) {
-    w.L.LayerResolution = resolution;
-    CheckRadioItem(w, item);
 }
 
 void LayerType2D(TForm8& w, MenuItem&) {

@@ -29,17 +29,9 @@ template <EnergyLayoutKind Kind> void EnergyItem(TForm8& w, MenuItem&) {
     EnergyLayoutItem(w, Kind);
 }
 void FruchtermanFactor(TForm8& w, MenuItem& item);
-enum class StartingPosition : char { Random = 'r', Circular = 'c', Given = 'g' };
-void StartFrom(TForm8& w, MenuItem& item, StartingPosition start);
-template <StartingPosition Start> void StartingPositionItem(TForm8& w, MenuItem& item) {
-    StartFrom(w, item, Start);
-}
-void GivenZ(TForm8& w, MenuItem& item);
 
 // ---- Interrupt
-void InterruptNever(TForm8& w, MenuItem& item);
 void InterruptEvery(TForm8& w, MenuItem& item);
-void StopAfterFirstInterrupt(TForm8& w, MenuItem& item);
 
 // ---- Layers
 void AverageLayers(TForm8& w, LayerAveraging mode);
@@ -55,13 +47,6 @@ template <LayerDirection Direction> void OptimizeXItem(TForm8& w, MenuItem&) {
 void OptimizeLayersXY(TForm8& w, LayerDirection direction);
 template <LayerDirection Direction> void OptimizeXYItem(TForm8& w, MenuItem&) {
     OptimizeLayersXY(w, Direction);
-}
-void UseAlsoMovings(TForm8& w, MenuItem& item);
-// The resolution items keep the value the layer commands use (the settings
-// file keeps it too).
-void LayerResolutionItem(TForm8& w, MenuItem& item, int resolution);
-template <int Resolution> void ResolutionItem(TForm8& w, MenuItem& item) {
-    LayerResolutionItem(w, item, Resolution);
 }
 void LayerType2D(TForm8& w, MenuItem& item);
 void LayerType3D(TForm8& w, MenuItem& item);

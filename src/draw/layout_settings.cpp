@@ -9,10 +9,10 @@
 namespace vanzo {
 
 void TForm8::ResetLayoutSettings() {
-    L.StopAfterFirstInterrupt1.Checked = false;
-    L.Random1.OnClick();
-    L.Givenz1.Checked = false;
-    L.UseAlsoMovings1.Checked = true;
+    Options.StopAfterFirstInterrupt = false;
+    Options.Start = StartingPosition::Random;
+    Options.GivenZ = false;
+    Options.UseAlsoMovings = true;
 }
 
 bool TForm8::ReadLayoutKey(const std::string& key, const std::string& line, std::size_t p) {
@@ -33,18 +33,17 @@ bool TForm8::ReadLayoutKey(const std::string& key, const std::string& line, std:
         return true;
     }
     if (key == "Form8.Stopafterfirstinterrupt1" || key == "Form8.Givenz1") {
-        (key == "Form8.Givenz1" ? L.Givenz1 : L.StopAfterFirstInterrupt1).Checked = true;
+        (key == "Form8.Givenz1" ? Options.GivenZ : Options.StopAfterFirstInterrupt) = true;
         return true;
     }
     if (key == "Form8.Random1" || key == "Form8.Circular1" || key == "Form8.Given1") {
-        (key == "Form8.Random1"     ? L.Random1
-         : key == "Form8.Circular1" ? L.Circular1
-                                    : L.Givenxy1)
-            .OnClick();
+        Options.Start = key == "Form8.Random1"     ? StartingPosition::Random
+                        : key == "Form8.Circular1" ? StartingPosition::Circular
+                                                   : StartingPosition::Given;
         return true;
     }
     if (key == "Form8.AlsoMovings1") {
-        L.UseAlsoMovings1.Checked = false;
+        Options.UseAlsoMovings = false;
         return true;
     }
     if (key == "Form8.RandomPivots1") {
@@ -81,17 +80,17 @@ bool TForm8::LayoutKeyLines(const std::string& key, std::vector<std::string>& ou
     if (key == "FruchtFaktor")
         return value(RealToString(L.FruchtFaktor, 0, 2));
     if (key == "Form8.Stopafterfirstinterrupt1")
-        return flag(L.StopAfterFirstInterrupt1.Checked);
+        return flag(Options.StopAfterFirstInterrupt);
     if (key == "Form8.Givenz1")
-        return flag(L.Givenz1.Checked);
+        return flag(Options.GivenZ);
     if (key == "Form8.Random1")
-        return flag(L.Random1.Checked);
+        return flag(Options.Start == StartingPosition::Random);
     if (key == "Form8.Circular1")
-        return flag(L.Circular1.Checked);
+        return flag(Options.Start == StartingPosition::Circular);
     if (key == "Form8.Given1")
-        return flag(L.Givenxy1.Checked);
+        return flag(Options.Start == StartingPosition::Given);
     if (key == "Form8.AlsoMovings1")
-        return flag(!L.UseAlsoMovings1.Checked);
+        return flag(!Options.UseAlsoMovings);
     if (key == "Form8.RandomPivots1")
         return value(IntToString(Remembered.RandomPivots));
     if (key == "Form8.VOSMapping1")

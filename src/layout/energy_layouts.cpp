@@ -156,23 +156,23 @@ void FitFreeVerticesToWindow(LayoutGraph& g, const std::vector<std::int64_t>& pa
 
 } // namespace
 
-void SetStartingPositions(LayoutWindow& w, LayoutGraph& g, char code,
+void SetStartingPositions(LayoutWindow& w, LayoutGraph& g, StartingPosition start,
                           const std::vector<std::int64_t>* part, bool is3D, bool givenZ) {
     Random& r = *w.Layouts().random;
     const bool fixing = part != nullptr;
     auto free = [&](vint v) { return !fixing || (*part)[static_cast<std::size_t>(v)] == 0; };
-    if (code == 'r')
+    if (start == StartingPosition::Random)
         r.SeedFromClock();
     for (vint v = 1; v <= g.n; ++v) {
         datav& d = g.at(v);
-        if (code == 'g') {
+        if (start == StartingPosition::Given) {
             if (!givenZ)
                 d.z = is3D ? 0.8 * r.NextDouble() : 0.5;
             continue;
         }
         if (!free(v))
             continue;
-        if (code == 'r') {
+        if (start == StartingPosition::Random) {
             d.x = 0.9 * r.NextDouble() + 0.05;
             d.y = 0.9 * r.NextDouble() + 0.05;
             if (!givenZ)
@@ -208,7 +208,7 @@ bool KamadaKawaiLayout(LayoutWindow& w, LayoutGraph& g, const FixSpec& fix,
     st.Ly = (zoom.ymax - zoom.ymin) / far;
     st.maxIterations = 20 * static_cast<std::int64_t>(n) * n;
     const bool fixing = fix.kind == FixSpec::Selected || fix.kind == FixSpec::Group;
-    SetStartingPositions(w, g, w.Layouts().StartPositionCode, fixing ? part : nullptr, false,
+    SetStartingPositions(w, g, w.Layouts().Options.Start, fixing ? part : nullptr, false,
                          w.Layouts().GivenZ());
     st.fixed.assign(nn + 1, 0);
     if (!fixing) {
@@ -296,7 +296,7 @@ bool FruchtermanReingoldLayout(LayoutWindow& w, bool is3D) {
     LayoutGraph g = WholeLayoutGraph(*net);
     const vint n = g.n;
     const std::size_t nn = static_cast<std::size_t>(n);
-    SetStartingPositions(w, g, w.Layouts().StartPositionCode, nullptr, is3D, w.Layouts().GivenZ());
+    SetStartingPositions(w, g, w.Layouts().Options.Start, nullptr, is3D, w.Layouts().GivenZ());
     const double k =
         std::abs(w.Layouts().FruchtFaktor) * 0.62 * std::sqrt(1.0 / static_cast<double>(n));
     const double k2 = k * k;

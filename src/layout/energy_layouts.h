@@ -6,6 +6,7 @@
 
 #include "core/base/edition.h"
 #include "layout/layout_graph.h"
+#include "layout/layout_options.h"
 
 #include <cstdint>
 #include <tuple>
@@ -45,7 +46,7 @@ bool RunEnergyLayout(LayoutWindow& w, EnergyLayoutKind kind);
 
 // Starting coordinates of the graph's vertices. part (local, 1..n) is given
 // with the fix kinds Selected and Group: only its vertices of value 0 move.
-void SetStartingPositions(LayoutWindow& w, LayoutGraph& g, char code,
+void SetStartingPositions(LayoutWindow& w, LayoutGraph& g, StartingPosition start,
                           const std::vector<std::int64_t>* part, bool is3D, bool givenZ);
 
 // Kamada-Kawai on the graph, the vertices fix names kept in place; part as above. False

@@ -76,8 +76,8 @@ bool KamadaKawaiByParts(LayoutWindow& w, bool byComponents) {
                            "the distance triangle of the layout"))
         return false;
     LayoutGraph g = WholeLayoutGraph(*net);
-    SetStartingPositions(w, g, byComponents ? w.Layouts().StartPositionCode : 'g', nullptr, false,
-                         w.Layouts().GivenZ());
+    SetStartingPositions(w, g, byComponents ? w.Layouts().Options.Start : StartingPosition::Given,
+                         nullptr, false, w.Layouts().GivenZ());
     // The members of each part in vertex order.
     IntArray order = MakeIntArray(n);
     OrderByCluster(part, order, n);

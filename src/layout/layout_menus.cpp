@@ -2,13 +2,12 @@
 
 namespace vanzo {
 
-LayoutMenus::LayoutMenus(Form& f) : form_(f) {
+LayoutMenus::LayoutMenus(Form& f, LayoutOptions& options) : form_(f), Options(options) {
     ShowLayerType(false);
 }
 
 void LayoutMenus::ShowLayerType(bool threeD) {
-    Type2D1.Checked = !threeD;
-    Type3D1.Checked = threeD;
+    Options.LayersIn3D = threeD;
     for (MenuItem* m :
          {&InyDirection1, &InyDirectionRandom1, &Averagingx1, &TileinxDirection1, &OptimizeinX1})
         m->Visible = !threeD;

@@ -1,10 +1,11 @@
 // The Draw window's layout commands: the items of Layout > Energy, Tile
 // Components, Circular, EigenValues, VOS Mapping and Pivot MDS, of the Layers
-// menu and of Options > Interrupt, with the options they hold. The window
+// menu and of Options > Interrupt, and the options they show. The window
 // owns one; its rows are draw/draw_layout_menu.cpp, the handlers
 // draw/layout_menu_handlers.cpp.
 #pragma once
 
+#include "layout/layout_options.h"
 #include "platform/random.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/menu_rows.h"
@@ -18,7 +19,8 @@ class Form;
 
 struct LayoutMenus {
     // The items are the window's, made from its rows; found by designer name.
-    explicit LayoutMenus(Form& f);
+    // The options are the window's record, which the items show.
+    LayoutMenus(Form& f, LayoutOptions& options);
 
 private:
     Form& form_; // first: the items below are found in it
@@ -104,12 +106,11 @@ public:
     MenuItem& Component1 = MenuItemNamed(form_, "Component1");
 
     // ---- Options
-    char StartPositionCode = 'r';
+    LayoutOptions& Options;
     double FruchtFaktor = 1.0;
     std::int64_t InterruptPeriod = 30;
     // The monotonic milliseconds the interrupt period is counted from.
     std::int64_t InterruptTimer = 0;
-    int LayerResolution = 2;
     // The mode of the last eigenvector layout (the EIGEN line's default).
     char EigenMode = 'n';
     // Layout > EigenValues: the answer accepted last, which its item shows
@@ -123,9 +124,9 @@ public:
     // True while a layout command runs.
     bool Busy = false;
 
-    bool GivenZ() const { return Givenz1.Checked; }
-    bool InterruptsOn() const { return InterruptEvery1.Checked; }
-    // Shows the 2D or the 3D items of the Layers menu.
+    bool GivenZ() const { return Options.GivenZ; }
+    bool InterruptsOn() const { return Options.InterruptEvery; }
+    // Sets the layers' layout type and shows its items of the Layers menu.
     void ShowLayerType(bool threeD);
 };
 

@@ -144,7 +144,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
     } else if (word == "GIVENZ") {
         // The Draw window's Layout > Energy > Starting Positions > Given z.
         if (ctx.services.DrawWindow != nullptr)
-            ctx.services.DrawWindow->L.Givenz1.Checked = UpperCase(t2) != "OFF";
+            ctx.services.DrawWindow->Options.GivenZ = UpperCase(t2) != "OFF";
         AppendLogLine(s, line);
     } else if (word == "LOADINI") {
         const std::string name = FileNameFromColumn(line, 9);

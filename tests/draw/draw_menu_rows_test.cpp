@@ -1,5 +1,6 @@
 // The Draw window's menu rows: every designer name once, every command item
-// with a click, every item of the window made from a row.
+// with a click, every item of the window made from a row; the items that show
+// an option of the window's record read and set it there.
 #include "draw/draw_menu_rows.h"
 #include "draw/draw_window.h"
 #include "support/session_fixture.h"
@@ -38,6 +39,50 @@ TEST_F(DrawMenuRowsTest, NamesAreUniqueAndCommandItemsClick) {
         }
     }
     EXPECT_EQ(form.MenuItems().size(), rows);
+}
+
+TEST_F(DrawMenuRowsTest, ShownOptionsStartAsTheItemsAreDesigned) {
+    const DrawOptions fresh;
+    std::size_t shown = 0;
+    for (std::span<const DrawMenuRow> table : DrawMenuDeclarations())
+        for (const DrawMenuRow& row : table) {
+            if (row.isOn == nullptr)
+                continue;
+            ++shown;
+            SCOPED_TRACE(std::string(row.name));
+            EXPECT_EQ(row.isOn(fresh), row.checked);
+            EXPECT_EQ(static_cast<bool>(MenuItemNamed(form, row.name).Checked), row.checked);
+        }
+    EXPECT_GT(shown, 0u);
+}
+
+TEST_F(DrawMenuRowsTest, ItemsShowAndSetTheRecordsOptions) {
+    MenuItem& random = MenuItemNamed(form, "Random1");
+    MenuItem& circular = MenuItemNamed(form, "Circular1");
+    MenuItem& givenZ = MenuItemNamed(form, "Givenz1");
+    // A click on a radio item sets the choice; its siblings show it.
+    circular.OnClick();
+    EXPECT_EQ(form.Options.Start, StartingPosition::Circular);
+    EXPECT_TRUE(circular.Checked);
+    EXPECT_FALSE(random.Checked);
+    // The record changed elsewhere (a line, the settings file): the items show it.
+    form.Options.Start = StartingPosition::Random;
+    EXPECT_TRUE(random.Checked);
+    EXPECT_FALSE(circular.Checked);
+    // Unchecking a radio item leaves the choice to the item checked instead.
+    random.Checked = false;
+    EXPECT_EQ(form.Options.Start, StartingPosition::Random);
+    // A check item toggles its flag.
+    givenZ.OnClick();
+    EXPECT_TRUE(form.Options.GivenZ);
+    EXPECT_TRUE(givenZ.Checked);
+    givenZ.Checked = false;
+    EXPECT_FALSE(form.Options.GivenZ);
+    // Layers > Type of Layout shows the 3D items and keeps the type.
+    MenuItemNamed(form, "Type3D1").OnClick();
+    EXPECT_TRUE(form.Options.LayersIn3D);
+    EXPECT_FALSE(MenuItemNamed(form, "Type2D1").Checked);
+    EXPECT_TRUE(MenuItemNamed(form, "InzDirection1").Visible);
 }
 
 } // namespace

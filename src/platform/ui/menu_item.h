@@ -3,6 +3,7 @@
 // when constructed, so the form finds them by name.
 #pragma once
 
+#include "platform/ui/check_mark.h"
 #include "platform/ui/picture.h"
 
 #include <functional>
@@ -33,7 +34,8 @@ public:
 
     std::string Caption;  // "&" marks the access key
     std::string ShortCut; // a key sequence such as "Ctrl+R"; empty for none
-    bool Checked = false;
+    // The check mark; an item that shows an option reads and sets it there.
+    CheckMark Checked;
     // The default item of its submenu, drawn in bold.
     bool Default = false;
     bool Visible = true;

@@ -83,12 +83,41 @@ private:
     constexpr const Row& Self() const { return static_cast<const Row&>(*this); }
 };
 
+// The settings record of a window whose items show no option.
+struct NoShownOptions {};
+
 // The row of a window whose items are shown and enabled as declared: a
-// handler, or none for a submenu, a separator or an item only shown.
-template <class Window> struct MenuRowOf : MenuRowShape<Window, MenuRowOf<Window>> {
-    using Handler = typename MenuRowShape<Window, MenuRowOf<Window>>::Handler;
+// handler, or none for a submenu, a separator or an item only shown. A check
+// item may show an option of the window's settings record (Options): its
+// mark then reads and sets the option (platform/ui/check_mark.h).
+template <class Window, class Options = NoShownOptions>
+struct MenuRowOf : MenuRowShape<Window, MenuRowOf<Window, Options>> {
+    using Handler = typename MenuRowShape<Window, MenuRowOf<Window, Options>>::Handler;
     bool visible = true;
     bool enabled = true;
+    // The option the item shows: whether it is on, and how a mark sets it.
+    bool (*isOn)(const Options&) = nullptr;
+    void (*turn)(Options&, bool) = nullptr;
+
+    // Shows a flag of the record (Field: a pointer to a bool member).
+    template <auto Field> constexpr MenuRowOf Shows() const {
+        MenuRowOf r = *this;
+        r.isOn = [](const Options& o) -> bool { return o.*Field; };
+        r.turn = [](Options& o, bool on) { o.*Field = on; };
+        return r;
+    }
+    // A radio item that shows one value of a choice of the record: checked
+    // while the choice has that value, and checking it sets the value.
+    template <auto Field, auto Value> constexpr MenuRowOf ShowsChoice() const {
+        MenuRowOf r = *this;
+        r.radio = true;
+        r.isOn = [](const Options& o) -> bool { return o.*Field == Value; };
+        r.turn = [](Options& o, bool on) {
+            if (on)
+                o.*Field = Value;
+        };
+        return r;
+    }
 
     constexpr MenuRowOf Runs(Handler h) const {
         MenuRowOf r = *this;
@@ -114,6 +143,15 @@ template <class Row> struct MadeMenuItem {
     MenuItem item;
     const Row* row;
 };
+
+// Binds the mark of an item made from row to the option the row shows, if any.
+template <class Window, class Options>
+void ShowRowOption(const MenuRowOf<Window, Options>& row, MenuItem& item, Options& options) {
+    if (row.isOn == nullptr)
+        return;
+    item.Checked.Show([&options, isOn = row.isOn] { return isOn(options); },
+                      [&options, turn = row.turn](bool on) { turn(options, on); });
+}
 
 // Makes the items of rows below top (nullptr: the form's top-level items), in
 // row order, each with its designer state; bind(row, item) then sets what the

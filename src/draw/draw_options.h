@@ -1,0 +1,17 @@
+// The options the Draw window's check items show: the window holds them in
+// this record, its items read and set them here (platform/ui/check_mark.h),
+// and the drawing, the commands and the settings file read them from here.
+#pragma once
+
+#include "layout/layout_options.h"
+
+namespace vanzo {
+
+struct DrawOptions : LayoutOptions {
+    // Spin > Perspective: vertices nearer the viewer are drawn bigger.
+    bool Perspective = true;
+    // Options > Layout > Redraw > during Vertex Moving.
+    bool RedrawDuringMoving = true;
+};
+
+} // namespace vanzo
