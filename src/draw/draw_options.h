@@ -8,10 +8,19 @@
 namespace vanzo {
 
 struct DrawOptions : LayoutOptions {
+    // ---- Options > Mark Vertices Using, the labels, the vertices' sizes and
+    // colours
+
+    // ---- Options > Lines and the lines' colours
+
+    // ---- Options > Layout, Redraw and Transform; Previous/Next; Move; Spin;
+    // FishEye
     // Spin > Perspective: vertices nearer the viewer are drawn bigger.
     bool Perspective = true;
     // Options > Layout > Redraw > during Vertex Moving.
     bool RedrawDuringMoving = true;
+
+    // ---- Export
 };
 
 } // namespace vanzo
