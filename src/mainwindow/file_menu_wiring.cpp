@@ -69,7 +69,6 @@ void ConnectFileMenu(TForm1& f) {
         f.ArrangeSelectorPanels();
         f.ApplySelectorFonts();
         f.ApplyMenuIcons();
-        ShowRememberedOptions(f);
     };
     c.ReadMainWindowSettings = [own, w](const std::string& path) { ReadStartupSettings(*w, path); };
     c.WriteIniFile = [own, w](const std::string& path) {

@@ -108,6 +108,25 @@ TEST(MainMenus, RadioItemsCheckOneOfTheirGroup) {
     EXPECT_FALSE(f.Item("IncludeLoops1").Checked);
 }
 
+TEST(MainMenus, RemembersOptionsInTheRecordTheItemsShow) {
+    TForm1 f;
+    const RememberedValues fresh;
+    for (const MenuDeclaration& d : MainMenuDeclarations())
+        for (const MenuRow& r : d.rows)
+            if (r.shows != nullptr) {
+                EXPECT_EQ(fresh.*(r.shows), r.checked) << r.name;
+                EXPECT_EQ(static_cast<bool>(f.Item(std::string(r.name)).Checked), r.checked)
+                    << r.name;
+            }
+    // Set elsewhere (a line, the settings file), an option shows at once.
+    f.Remembered.TwoModeIncludeLoops = true;
+    EXPECT_TRUE(f.Item("IncludeLoops1").Checked);
+    f.Item("IncludeLoops1").OnClick();
+    EXPECT_FALSE(f.Remembered.TwoModeIncludeLoops);
+    f.Item("LogarithmicWeights1").OnClick();
+    EXPECT_FALSE(f.Remembered.NormalizeFlow);
+}
+
 class MenuWalk : public TempFolderTest {
 protected:
     // One object of every kind, the network with lines (and vertex records

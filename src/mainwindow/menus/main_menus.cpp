@@ -56,6 +56,10 @@ void Bind(TForm1& f, MenuItem& item, const MenuRow& row) {
     if (LargeEdition && !row.largeCaption.empty())
         item.Caption = std::string(row.largeCaption);
     item.Enabled = row.handler != nullptr;
+    // A check item of a remembered option shows the field and sets it.
+    if (row.shows != nullptr)
+        item.Checked.Show([&f, flag = row.shows] { return f.Remembered.*flag; },
+                          [&f, flag = row.shows](bool on) { f.Remembered.*flag = on; });
     if (row.handler != nullptr) {
         MenuHandler handler = row.handler;
         // A command that runs out of memory is undone and says so; the
@@ -115,29 +119,7 @@ const MenuRow* RowOf(const TForm1& f, const MenuItem& item) {
 }
 
 void ToggleCheck(TForm1& f, MenuItem& item) {
-    const MenuRow* row = RowOf(f, item);
-    if (row == nullptr || row->shows == nullptr) {
-        ToggleMadeItem(f.DeclaredItems, item);
-        return;
-    }
-    // A radio item turns its option on and the other radio items' off.
-    if (row->radio && item.Parent() != nullptr) {
-        for (MenuItem* sibling : item.Parent()->Children()) {
-            const MenuRow* r = RowOf(f, *sibling);
-            if (r != nullptr && r->radio && r->shows != nullptr)
-                sibling->Checked = f.Remembered.*(r->shows) = sibling == &item;
-        }
-        return;
-    }
-    bool& on = f.Remembered.*(row->shows);
-    on = !on;
-    item.Checked = on;
-}
-
-void ShowRememberedOptions(TForm1& f) {
-    for (DeclaredMenuItem& made : f.DeclaredItems)
-        if (made.row->shows != nullptr)
-            made.item.Checked = f.Remembered.*(made.row->shows);
+    ToggleMadeItem(f.DeclaredItems, item);
 }
 
 } // namespace vanzo

@@ -42,10 +42,6 @@ void DeclareMainMenus(TForm1& f);
 // submenu that holds an enabled item.
 void EnableDeclaredItems(TForm1& f);
 
-// Each check item that shows a remembered option shows it again (after a
-// settings file set the options).
-void ShowRememberedOptions(TForm1& f);
-
 // The row an item was made from; null for items declared otherwise.
 const MenuRow* RowOf(const TForm1& f, const MenuItem& item);
 

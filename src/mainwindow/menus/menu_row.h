@@ -48,8 +48,9 @@ struct MenuRow : MenuRowShape<TForm1, MenuRow> {
     // A command run through its definition (handler RunDefinedItem).
     const MenuCommand* command = nullptr;
     // A check item that shows a command's option kept in the main window's
-    // RememberedValues (handler ToggleCheck): a click changes the field and
-    // the item shows it.
+    // RememberedValues (handler ToggleCheck): its mark is bound to the field
+    // (platform/ui/check_mark.h), so a click changes the field and the item
+    // shows it, whoever set it.
     bool RememberedValues::*shows = nullptr;
 
     constexpr MenuRow Runs(MenuHandler h, CommandCode c = {}) const {
