@@ -268,22 +268,59 @@ TEST_F(ObjectTextCommandsDrift, DialogsProposeTheirLastValues) {
     EXPECT_EQ(withNetwork.s.CurrentVector->dimen, 5);
 }
 
-// An edit in the partition or vector editor logs a PUT line; the line
-// replayed on the same objects makes the same object and the same log. A
-// position outside the object changes nothing, the line is logged as read.
+// Texts typed one after the other into a value cell of the partition or the
+// vector editor.
+void PartitionCells(drift::World& w, int row, std::initializer_list<const char*> texts) {
+    TForm3 editor{w.s};
+    editor.ShowPartitionEditor(true);
+    for (const char* text : texts)
+        editor.StringGrid1SetEditText(1, row, text);
+}
+
+void VectorCells(drift::World& w, int row, std::initializer_list<const char*> texts) {
+    TForm12 editor{w.s};
+    editor.ShowVectorEditor(true);
+    for (const char* text : texts)
+        editor.StringGrid1SetEditText(1, row, text);
+}
+
+// An edit in the partition or vector editor runs the PUT line's definition
+// and logs its line; the lines replayed on the same objects make the same
+// objects and the same log. A position outside the object changes nothing,
+// the line is logged as read.
 TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
-    drift::World edited(0), replayed(0);
-    Worlds(edited, replayed, ObjectTextGiven::Objects);
-    TForm3 partitionEditor{edited.s};
-    partitionEditor.ShowPartitionEditor(true);
-    partitionEditor.StringGrid1SetEditText(1, 2, "7");
-    TForm12 vectorEditor{edited.s};
-    vectorEditor.ShowVectorEditor(true);
-    vectorEditor.StringGrid1SetEditText(1, 3, "-2.5");
-    for (const std::string& line : Result(edited).log)
-        replayed.Macro(line);
-    EXPECT_EQ(Result(edited), Result(replayed));
-    EXPECT_EQ(Result(replayed).log.size(), 2u);
+    struct Edit {
+        const char* what;
+        void (*edit)(drift::World&);
+        std::size_t logged;
+    };
+    const Edit edits[] = {
+        {"a partition value", [](drift::World& w) { PartitionCells(w, 2, {"7"}); }, 1},
+        {"a partition value typed key by key",
+         [](drift::World& w) {
+             PartitionCells(w, 3, {"4", "45", "45x", "", "-"});
+         },
+         3},
+        {"the value a partition has", [](drift::World& w) { PartitionCells(w, 1, {"1"}); }, 0},
+        {"a vector value", [](drift::World& w) { VectorCells(w, 3, {"-2.5"}); }, 1},
+        {"vector values typed key by key",
+         [](drift::World& w) {
+             VectorCells(w, 1, {"1", "1.", "1.5", "abc"});
+             VectorCells(w, 2, {"1e3"});
+         },
+         3},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        drift::World edited(0), replayed(0);
+        Worlds(edited, replayed, ObjectTextGiven::Objects);
+        e.edit(edited);
+        for (const std::string& line : Result(edited).log)
+            replayed.Macro(line);
+        EXPECT_EQ(Result(edited), Result(replayed));
+        EXPECT_EQ(Result(replayed).log.size(), e.logged);
+        EXPECT_TRUE(replayed.d.MessageTexts().empty());
+    }
 
     struct Line {
         const char* line;
