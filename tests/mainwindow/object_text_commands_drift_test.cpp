@@ -11,6 +11,7 @@
 #include "objects/hierarchy_object.h"
 #include "objects/hierarchy_walk.h"
 #include "objects/partition_window.h"
+#include "objects/permutation_window.h"
 #include "objects/vector_object.h"
 #include "objects/vector_window.h"
 
@@ -284,10 +285,20 @@ void VectorCells(drift::World& w, int row, std::initializer_list<const char*> te
         editor.StringGrid1SetEditText(1, row, text);
 }
 
-// An edit in the partition or vector editor runs the PUT line's definition
-// and logs its line; the lines replayed on the same objects make the same
-// objects and the same log. A position outside the object changes nothing,
-// the line is logged as read.
+// A double click on an entry of the permutation editor, its dialog
+// answered: two entries interchanged.
+void PermutationClick(drift::World& w, int index, const char* answer) {
+    TForm5 editor{w.s};
+    editor.ShowPermutationEditor();
+    editor.ListBox1.ItemIndex = index;
+    w.d.AddAnswer(answer);
+    editor.ListBox1DblClick();
+}
+
+// An edit in the partition, permutation or vector editor runs the PUT
+// line's definition and logs its line; the lines replayed on the same
+// objects make the same objects and the same log. A position outside the
+// object changes nothing, the line is logged as read.
 TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
     struct Edit {
         const char* what;
@@ -309,6 +320,12 @@ TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
              VectorCells(w, 2, {"1e3"});
          },
          3},
+        {"two permutation entries interchanged",
+         [](drift::World& w) { PermutationClick(w, 0, "3"); }, 2},
+        {"a permutation entry beyond the permutation",
+         [](drift::World& w) { PermutationClick(w, 1, "4"); }, 0},
+        {"a permutation entry's dialog cancelled",
+         [](drift::World& w) { PermutationClick(w, 1, "<cancel>"); }, 0},
     };
     for (const Edit& e : edits) {
         SCOPED_TRACE(e.what);
