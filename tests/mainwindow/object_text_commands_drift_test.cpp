@@ -10,6 +10,7 @@
 #include "objects/cluster_window.h"
 #include "objects/hierarchy_object.h"
 #include "objects/hierarchy_walk.h"
+#include "objects/hierarchy_window.h"
 #include "objects/partition_window.h"
 #include "objects/permutation_window.h"
 #include "objects/vector_object.h"
@@ -394,6 +395,71 @@ TEST_F(ObjectTextCommandsDrift, ClusterEditsReplayAsTheyWereLogged) {
         ForEachRingMember(edited.s.CurrentCluster->k, [&](vint v) { edits.push_back(v); });
         ForEachRingMember(replayed.s.CurrentCluster->k, [&](vint v) { replays.push_back(v); });
         EXPECT_EQ(edits, replays);
+    }
+}
+
+// The current hierarchy's nodes in preorder, each as its name and type.
+std::vector<std::string> HierarchyNodes(const Session& s) {
+    std::vector<std::string> nodes;
+    const auto walk = [&nodes](const auto& self, const vozel* n) -> void {
+        for (; n != nullptr; n = n->desno) {
+            nodes.push_back(n->ime + ":" + std::to_string(n->tip));
+            self(self, n->naprej);
+        }
+    };
+    walk(walk, s.CurrentHierarchy->k);
+    return nodes;
+}
+
+// The hierarchy window's type and name changes beside the CHTYPE and CHNAME
+// lines they log, replayed on the same hierarchy: the same nodes and the
+// same log. The window changes the selected node and keeps a name as typed;
+// a line changes the first node of its name from the root, the name
+// decoded. So with two nodes of one name, the second's change replayed
+// changes the first: the window does not run the lines' definitions.
+TEST_F(ObjectTextCommandsDrift, HierarchyEditsReplayAsTheyWereLogged) {
+    struct Edit {
+        const char* what;
+        std::vector<int> selected;       // the item, as its path of child indices
+        std::vector<const char*> clicks; // "type", or a name typed
+        bool twoOfOneName;
+        std::size_t logged;
+    };
+    for (const Edit& e :
+         {Edit{"a type", {0, 0}, {"type"}, false, 1},
+          Edit{"types in turn", {0, 0}, {"type", "type", "type"}, false, 3},
+          Edit{"a name with references", {0, 0}, {"O'Brien & co", "type"}, false, 2},
+          Edit{"a name cancelled", {0, 0}, {"<cancel>"}, false, 0},
+          Edit{"the second node of one name", {0, 1}, {"type", "d"}, true, 2}}) {
+        SCOPED_TRACE(e.what);
+        drift::World edited(0), replayed(0);
+        Worlds(edited, replayed, ObjectTextGiven::Objects);
+        if (e.twoOfOneName)
+            for (drift::World* w : {&edited, &replayed})
+                AddChildNode(w->s.CurrentHierarchy->k, "c", "", 4, 1, NodeCut, 0);
+        TForm7 window{edited.s};
+        window.ShowHierarchyTree();
+        window.TreeView1.Selected = e.selected;
+        for (const std::string click : e.clicks) {
+            if (click == "type") {
+                window.ChangeType1Click();
+            } else {
+                edited.d.AddAnswer(click);
+                window.ChangeName1Click();
+            }
+        }
+        for (const std::string& line : Result(edited).log)
+            replayed.Macro(line);
+        EXPECT_EQ(Result(edited).log, Result(replayed).log);
+        EXPECT_EQ(Result(replayed).log.size(), e.logged);
+        EXPECT_TRUE(replayed.d.MessageTexts().empty());
+        if (e.twoOfOneName) {
+            EXPECT_EQ(HierarchyNodes(edited.s), (std::vector<std::string>{"Root:0", "c:1", "d:3"}));
+            EXPECT_EQ(HierarchyNodes(replayed.s),
+                      (std::vector<std::string>{"Root:0", "d:3", "c:2"}));
+        } else {
+            EXPECT_EQ(HierarchyNodes(edited.s), HierarchyNodes(replayed.s));
+        }
     }
 }
 
