@@ -39,8 +39,7 @@ protected:
 };
 
 TEST_F(ObjectWindowsWiring, ViewEditItemsOpenTheEditors) {
-    for (MenuItem* item : {&f.Item("ViewEdit2"), &f.Item("ViewEdit3"), &f.Item("ViewEdit4"),
-                           &f.Item("ViewEdit5"), &f.Item("ViewEdit6")})
+    for (MenuItem* item : {&f.Item("ViewEdit2"), &f.Item("ViewEdit3"), &f.Item("ViewEdit4"), &f.Item("ViewEdit5"), &f.Item("ViewEdit6")})
         EXPECT_TRUE(item->Enabled) << item->Name();
     Partition(3);
     f.Item("ViewEdit2").OnClick();
