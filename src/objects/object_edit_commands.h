@@ -1,10 +1,10 @@
 // The definitions of the edits of one value of the current partition,
-// permutation or vector, as the editors log them (C, P and V PUT): the
-// editors write their line with PutLine, a replayed line sets the value
-// when its position is within the object and logs the line as read, also
-// when the position is not. And the edits of the current cluster's members
-// (DELCLS, ADDCLS; ADDCLSP lines, a partition's number added, read as
-// ADDCLS): the title gets the new size, the line is logged as read.
+// permutation or vector, as the editors log them (C, P and V PUT): the run
+// sets the value when its position is within the object and logs the line
+// as read, also when the position is not; the editors run it with the line
+// PutLine makes. And the edits of the current cluster's members (DELCLS,
+// ADDCLS; ADDCLSP lines, a partition's number added, read as ADDCLS): the
+// title gets the new size, the line is logged as read.
 #pragma once
 
 #include "core/frame/command_definition.h"

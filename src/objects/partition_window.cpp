@@ -72,8 +72,10 @@ void TForm3::StringGrid1SetEditText(int col, int row, const std::string& value) 
         const vint typed = LeadingInteger(TypedText(value));
         if (typed == p->p[v])
             return;
-        p->p[v] = typed;
-        s.Hooks.Log(PutLine(PutPartitionCode, p->oznaka_tabele, row, IntToString(typed)));
+        const double put[] = {static_cast<double>(row), static_cast<double>(typed)};
+        RunEditFromWindow(s, PutPartitionCommand,
+                          PutLine(PutPartitionCode, p->oznaka_tabele, row, IntToString(typed)),
+                          put);
     } else if (col == 2) {
         SetCurrentVertexLabel(s, row, value);
     }

@@ -97,15 +97,14 @@ void TForm5::InterchangeEntries(clu1& p, int index) {
             j = i;
             break;
         }
-    if (j <= n) {
-        p.p[static_cast<std::size_t>(j)] = x;
+    // Two PUT lines: position j (n + 1 when y does not occur, which changes
+    // nothing) gets x, the clicked position gets y.
+    Put(p, j, x);
+    Put(p, k, y);
+    if (j <= n)
         ListBox1.Items[static_cast<std::size_t>(j - 1)] = LabelledEntryLine(j, x);
-    }
-    p.p[static_cast<std::size_t>(k)] = y;
     ListBox1.Items[static_cast<std::size_t>(index)] = LabelledEntryLine(k, y);
     ListBox1.ItemIndex = index;
-    s.Hooks.Log(PutLine(PutPermutationCode, p.oznaka_tabele, j, IntToString(x)));
-    s.Hooks.Log(PutLine(PutPermutationCode, p.oznaka_tabele, k, IntToString(y)));
 }
 
 void TForm5::EditVertexId(clu1& p, int index) {
@@ -115,9 +114,16 @@ void TForm5::EditVertexId(clu1& p, int index) {
         id <= 0)
         return;
     const vint position = index + 1;
-    p.p[static_cast<std::size_t>(position)] = id;
+    Put(p, position, id);
     ListBox1.Items[static_cast<std::size_t>(index)] = EntryLine(position, id);
-    s.Hooks.Log(PutLine(PutPermutationCode, p.oznaka_tabele, position, IntToString(id)));
+}
+
+// The value goes in through the PUT line's run, which logs the line.
+void TForm5::Put(const clu1& p, vint position, vint value) {
+    const double put[] = {static_cast<double>(position), static_cast<double>(value)};
+    RunEditFromWindow(S(), PutPermutationCommand,
+                      PutLine(PutPermutationCode, p.oznaka_tabele, position, IntToString(value)),
+                      put);
 }
 
 void TForm5::Redisplay1Click() {

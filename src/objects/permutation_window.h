@@ -33,6 +33,7 @@ private:
     std::string LabelledEntryLine(vint position, vint value) const;
     void InterchangeEntries(clu1& p, int index);
     void EditVertexId(clu1& p, int index);
+    void Put(const clu1& p, vint position, vint value);
 };
 
 } // namespace vanzo

@@ -103,8 +103,9 @@ void TForm12::StringGrid1SetEditText(int col, int row, const std::string& value)
         const double typed = LeadingReal(TypedText(value));
         if (SameValue(typed, v->p[i]))
             return;
-        v->p[i] = typed;
-        s.Hooks.Log(PutLine(PutVectorCode, v->oznaka_tabele, row, ValueText(typed)));
+        const double put[] = {static_cast<double>(row), typed};
+        RunEditFromWindow(s, PutVectorCommand,
+                          PutLine(PutVectorCode, v->oznaka_tabele, row, ValueText(typed)), put);
         if (v->dimen == 1 && ChangeVectorLabel)
             ChangeVectorLabel(VectorTitleDescription(v->vsebina));
     } else if (col == 2) {

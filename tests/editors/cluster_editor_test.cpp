@@ -4,22 +4,13 @@
 
 #include "editor_fixture.h"
 #include "objects/hierarchy_walk.h"
-#include "platform/tempfile.h"
-
-#include <cstdio>
-#include <fstream>
 
 namespace vanzo {
 namespace {
 
 class ClusterEditorTest : public EditorTest {
 protected:
-    // The edits log through their commands' runs, into the log file.
-    ClusterEditorTest() {
-        w.ClusterSelector = &selector;
-        s.LogFileName = CreateTempFile(TempFolder(), "vanzo-cluster-editor-", ".log");
-    }
-    ~ClusterEditorTest() override { std::remove(s.LogFileName.c_str()); }
+    ClusterEditorTest() { w.ClusterSelector = &selector; }
 
     static std::string Line(vint i, vint member) {
         auto pad = [](vint x) {
@@ -37,10 +28,8 @@ protected:
         w.ListBox1.ItemIndex = index;
         dialogs.AddAnswer(answer);
         w.ListBox1DblClick();
-        log.clear();
-        std::ifstream in(s.LogFileName);
-        for (std::string line; std::getline(in, line);)
-            log.push_back(line.substr(0, line.find('\r')));
+        // The edits log through their commands' runs, into the log file.
+        log = LogLines();
     }
 
     Form mainWindow{"Form1"};

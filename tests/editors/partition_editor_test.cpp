@@ -71,17 +71,18 @@ TEST_F(PartitionEditorTest, EveryKeystrokeThatChangesTheValueIsStoredAndLogged) 
     // Typing "45" over value 2 of vertex 2, then a letter, then erasing.
     for (const char* typed : {"4", "45", "45x", "", "2", "2"})
         w.StringGrid1SetEditText(1, 2, typed);
-    EXPECT_EQ(log, (std::vector<std::string>{"C 1 PUT 2 4", "C 1 PUT 2 45", "C 1 PUT 2 0",
-                                             "C 1 PUT 2 2"}));
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"C 1 PUT 2 4", "C 1 PUT 2 45", "C 1 PUT 2 0",
+                                                    "C 1 PUT 2 2"}));
     EXPECT_EQ(p.p[2], 2);
     // Blanks in front (as the cell is shown) and a sign are read.
     w.StringGrid1SetEditText(1, 1, "   -7");
     EXPECT_EQ(p.p[1], -7);
+    EXPECT_EQ(LastLog(), "C 1 PUT 1 -7");
     // Rows beyond the partition and the header row are ignored.
-    log.clear();
+    const std::size_t logged = LogLines().size();
     w.StringGrid1SetEditText(1, 4, "9");
     w.StringGrid1SetEditText(1, 0, "9");
-    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(LogLines().size(), logged);
 }
 
 TEST_F(PartitionEditorTest, EnteringAValueCellShowsItsIntegerRightAligned) {
@@ -102,6 +103,7 @@ TEST_F(PartitionEditorTest, EditingALabelChangesTheVertexAndLogsNothing) {
     w.StringGrid1SetEditText(2, 2, "Bob");
     EXPECT_EQ(net.vd[2]->id, "Bob");
     EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(LogLines().empty());
 }
 
 TEST_F(PartitionEditorTest, TooLargePartitionsAreRefused) {

@@ -39,12 +39,12 @@ TEST_F(PermutationEditorTest, DoubleClickInterchangesOrEditsTheVertexId) {
     if (LargeEdition) {
         // The clicked position gets the typed VertexID.
         EXPECT_EQ(p.p, (std::vector<vint>{p.p[0], 3, 1, 3}));
-        EXPECT_EQ(log, std::vector<std::string>{"P 1 PUT 1 3"});
+        EXPECT_EQ(LogLines(), std::vector<std::string>{"P 1 PUT 1 3"});
         EXPECT_EQ(dialogs.Records().back().caption, "New Vertex ID ");
     } else {
         // 2 and 3 change places: position 3 gets 2, position 1 gets 3.
         EXPECT_EQ(p.p, (std::vector<vint>{p.p[0], 3, 1, 2}));
-        EXPECT_EQ(log, (std::vector<std::string>{"P 1 PUT 3 2", "P 1 PUT 1 3"}));
+        EXPECT_EQ(LogLines(), (std::vector<std::string>{"P 1 PUT 3 2", "P 1 PUT 1 3"}));
         EXPECT_EQ(dialogs.Records().back().caption, "Interchanging two vertices in permutation ");
     }
     EXPECT_EQ(w.ListBox1.Items[0], Line(1, 3));
@@ -56,6 +56,7 @@ TEST_F(PermutationEditorTest, AnswersThatChangeNothing) {
     // VertexID, a number that is not positive).
     for (const char* answer : {"<cancel>", "2", "4", "0", "-1"}) {
         SCOPED_TRACE(answer);
+        const std::size_t logged = LogLines().size();
         clu1& p = Permutation({2, 1, 3});
         w.ShowPermutationEditor();
         w.ListBox1.ItemIndex = 0;
@@ -64,8 +65,7 @@ TEST_F(PermutationEditorTest, AnswersThatChangeNothing) {
         const bool changes = LargeEdition && std::string(answer) != "<cancel>" &&
                              std::string(answer) != "0" && std::string(answer) != "-1";
         EXPECT_EQ(p.p[1], changes ? std::stoi(answer) : 2);
-        EXPECT_EQ(log.size(), changes ? 1u : 0u);
-        log.clear();
+        EXPECT_EQ(LogLines().size(), logged + (changes ? 1u : 0u));
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(PermutationEditorTest, AVertexThatDoesNotOccurOnlyTakesTheClickedPlace) {
     dialogs.AddAnswer("2");
     w.ListBox1DblClick();
     EXPECT_EQ(p.p, (std::vector<vint>{p.p[0], 1, 2, 3}));
-    EXPECT_EQ(log, (std::vector<std::string>{"P 1 PUT 4 1", "P 1 PUT 2 2"}));
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"P 1 PUT 4 1", "P 1 PUT 2 2"}));
 }
 
 TEST_F(PermutationEditorTest, WithAMatchingNetworkTheOtherVertexIsAskedByLabel) {

@@ -39,7 +39,8 @@ TEST_F(VectorEditorTest, ChangedValuesAreStoredAndLoggedAsShown) {
     w.ShowVectorEditor(true);
     for (const char* typed : {"2", "2.", "2.5", "2.50", "abc"})
         w.StringGrid1SetEditText(1, 2, typed);
-    EXPECT_EQ(log, (std::vector<std::string>{"V 1 PUT 2     2.500000", "V 1 PUT 2     0.000000"}));
+    EXPECT_EQ(LogLines(),
+              (std::vector<std::string>{"V 1 PUT 2     2.500000", "V 1 PUT 2     0.000000"}));
     EXPECT_EQ(v.p[2], 0.0);
     std::string text = "  -1.25e1xyz";
     w.StringGrid1GetEditText(1, 2, text);

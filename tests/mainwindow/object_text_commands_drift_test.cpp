@@ -10,7 +10,9 @@
 #include "objects/cluster_window.h"
 #include "objects/hierarchy_object.h"
 #include "objects/hierarchy_walk.h"
+#include "objects/hierarchy_window.h"
 #include "objects/partition_window.h"
+#include "objects/permutation_window.h"
 #include "objects/vector_object.h"
 #include "objects/vector_window.h"
 
@@ -268,22 +270,75 @@ TEST_F(ObjectTextCommandsDrift, DialogsProposeTheirLastValues) {
     EXPECT_EQ(withNetwork.s.CurrentVector->dimen, 5);
 }
 
-// An edit in the partition or vector editor logs a PUT line; the line
-// replayed on the same objects makes the same object and the same log. A
-// position outside the object changes nothing, the line is logged as read.
+// Texts typed one after the other into a value cell of the partition or the
+// vector editor.
+void PartitionCells(drift::World& w, int row, std::initializer_list<const char*> texts) {
+    TForm3 editor{w.s};
+    editor.ShowPartitionEditor(true);
+    for (const char* text : texts)
+        editor.StringGrid1SetEditText(1, row, text);
+}
+
+void VectorCells(drift::World& w, int row, std::initializer_list<const char*> texts) {
+    TForm12 editor{w.s};
+    editor.ShowVectorEditor(true);
+    for (const char* text : texts)
+        editor.StringGrid1SetEditText(1, row, text);
+}
+
+// A double click on an entry of the permutation editor, its dialog
+// answered: two entries interchanged.
+void PermutationClick(drift::World& w, int index, const char* answer) {
+    TForm5 editor{w.s};
+    editor.ShowPermutationEditor();
+    editor.ListBox1.ItemIndex = index;
+    w.d.AddAnswer(answer);
+    editor.ListBox1DblClick();
+}
+
+// An edit in the partition, permutation or vector editor runs the PUT
+// line's definition and logs its line; the lines replayed on the same
+// objects make the same objects and the same log. A position outside the
+// object changes nothing, the line is logged as read.
 TEST_F(ObjectTextCommandsDrift, EditsReplayAsTheyWereLogged) {
-    drift::World edited(0), replayed(0);
-    Worlds(edited, replayed, ObjectTextGiven::Objects);
-    TForm3 partitionEditor{edited.s};
-    partitionEditor.ShowPartitionEditor(true);
-    partitionEditor.StringGrid1SetEditText(1, 2, "7");
-    TForm12 vectorEditor{edited.s};
-    vectorEditor.ShowVectorEditor(true);
-    vectorEditor.StringGrid1SetEditText(1, 3, "-2.5");
-    for (const std::string& line : Result(edited).log)
-        replayed.Macro(line);
-    EXPECT_EQ(Result(edited), Result(replayed));
-    EXPECT_EQ(Result(replayed).log.size(), 2u);
+    struct Edit {
+        const char* what;
+        void (*edit)(drift::World&);
+        std::size_t logged;
+    };
+    const Edit edits[] = {
+        {"a partition value", [](drift::World& w) { PartitionCells(w, 2, {"7"}); }, 1},
+        {"a partition value typed key by key",
+         [](drift::World& w) {
+             PartitionCells(w, 3, {"4", "45", "45x", "", "-"});
+         },
+         3},
+        {"the value a partition has", [](drift::World& w) { PartitionCells(w, 1, {"1"}); }, 0},
+        {"a vector value", [](drift::World& w) { VectorCells(w, 3, {"-2.5"}); }, 1},
+        {"vector values typed key by key",
+         [](drift::World& w) {
+             VectorCells(w, 1, {"1", "1.", "1.5", "abc"});
+             VectorCells(w, 2, {"1e3"});
+         },
+         3},
+        {"two permutation entries interchanged",
+         [](drift::World& w) { PermutationClick(w, 0, "3"); }, 2},
+        {"a permutation entry beyond the permutation",
+         [](drift::World& w) { PermutationClick(w, 1, "4"); }, 0},
+        {"a permutation entry's dialog cancelled",
+         [](drift::World& w) { PermutationClick(w, 1, "<cancel>"); }, 0},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        drift::World edited(0), replayed(0);
+        Worlds(edited, replayed, ObjectTextGiven::Objects);
+        e.edit(edited);
+        for (const std::string& line : Result(edited).log)
+            replayed.Macro(line);
+        EXPECT_EQ(Result(edited), Result(replayed));
+        EXPECT_EQ(Result(replayed).log.size(), e.logged);
+        EXPECT_TRUE(replayed.d.MessageTexts().empty());
+    }
 
     struct Line {
         const char* line;
@@ -340,6 +395,71 @@ TEST_F(ObjectTextCommandsDrift, ClusterEditsReplayAsTheyWereLogged) {
         ForEachRingMember(edited.s.CurrentCluster->k, [&](vint v) { edits.push_back(v); });
         ForEachRingMember(replayed.s.CurrentCluster->k, [&](vint v) { replays.push_back(v); });
         EXPECT_EQ(edits, replays);
+    }
+}
+
+// The current hierarchy's nodes in preorder, each as its name and type.
+std::vector<std::string> HierarchyNodes(const Session& s) {
+    std::vector<std::string> nodes;
+    const auto walk = [&nodes](const auto& self, const vozel* n) -> void {
+        for (; n != nullptr; n = n->desno) {
+            nodes.push_back(n->ime + ":" + std::to_string(n->tip));
+            self(self, n->naprej);
+        }
+    };
+    walk(walk, s.CurrentHierarchy->k);
+    return nodes;
+}
+
+// The hierarchy window's type and name changes beside the CHTYPE and CHNAME
+// lines they log, replayed on the same hierarchy: the same nodes and the
+// same log. The window changes the selected node and keeps a name as typed;
+// a line changes the first node of its name from the root, the name
+// decoded. So with two nodes of one name, the second's change replayed
+// changes the first: the window does not run the lines' definitions.
+TEST_F(ObjectTextCommandsDrift, HierarchyEditsReplayAsTheyWereLogged) {
+    struct Edit {
+        const char* what;
+        std::vector<int> selected;       // the item, as its path of child indices
+        std::vector<const char*> clicks; // "type", or a name typed
+        bool twoOfOneName;
+        std::size_t logged;
+    };
+    for (const Edit& e :
+         {Edit{"a type", {0, 0}, {"type"}, false, 1},
+          Edit{"types in turn", {0, 0}, {"type", "type", "type"}, false, 3},
+          Edit{"a name with references", {0, 0}, {"O'Brien & co", "type"}, false, 2},
+          Edit{"a name cancelled", {0, 0}, {"<cancel>"}, false, 0},
+          Edit{"the second node of one name", {0, 1}, {"type", "d"}, true, 2}}) {
+        SCOPED_TRACE(e.what);
+        drift::World edited(0), replayed(0);
+        Worlds(edited, replayed, ObjectTextGiven::Objects);
+        if (e.twoOfOneName)
+            for (drift::World* w : {&edited, &replayed})
+                AddChildNode(w->s.CurrentHierarchy->k, "c", "", 4, 1, NodeCut, 0);
+        TForm7 window{edited.s};
+        window.ShowHierarchyTree();
+        window.TreeView1.Selected = e.selected;
+        for (const std::string click : e.clicks) {
+            if (click == "type") {
+                window.ChangeType1Click();
+            } else {
+                edited.d.AddAnswer(click);
+                window.ChangeName1Click();
+            }
+        }
+        for (const std::string& line : Result(edited).log)
+            replayed.Macro(line);
+        EXPECT_EQ(Result(edited).log, Result(replayed).log);
+        EXPECT_EQ(Result(replayed).log.size(), e.logged);
+        EXPECT_TRUE(replayed.d.MessageTexts().empty());
+        if (e.twoOfOneName) {
+            EXPECT_EQ(HierarchyNodes(edited.s), (std::vector<std::string>{"Root:0", "c:1", "d:3"}));
+            EXPECT_EQ(HierarchyNodes(replayed.s),
+                      (std::vector<std::string>{"Root:0", "d:3", "c:2"}));
+        } else {
+            EXPECT_EQ(HierarchyNodes(edited.s), HierarchyNodes(replayed.s));
+        }
     }
 }
 

@@ -15,6 +15,7 @@
 #include "objects/vector_object.h"
 #include "objects/vector_window.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/tempfile.h"
 #include "qt/form_window.h"
 #include "qt/qt_renderer.h"
 #include "qt_test_app.h"
@@ -34,7 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 namespace vanzo {
 namespace {
@@ -44,13 +47,22 @@ protected:
     ObjectWindowsQt() {
         TestApp();
         s.dialogs = &dialogs;
-        s.Hooks.AppendLogLine = [this](const std::string& t) { log.push_back(t); };
+        // The edits log through their commands' runs, into the log file.
+        s.LogFileName = CreateTempFile(TempFolder(), "vanzo-object-windows-", ".log");
         NewCurrentNetwork(s, 4, 0);
         if (FullVertexData) {
             const char* names[] = {"Ana", "Bor", "Cene", "Dora"};
             for (vint v = 1; v <= 4; ++v)
                 s.CurrentNetwork->vd[static_cast<std::size_t>(v)]->id = names[v - 1];
         }
+    }
+    ~ObjectWindowsQt() override { std::remove(s.LogFileName.c_str()); }
+    std::vector<std::string> Log() const {
+        std::vector<std::string> lines;
+        std::ifstream in(s.LogFileName);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line.substr(0, line.find('\r')));
+        return lines;
     }
     void Shoot(Form& form, const char* file) {
         FormWindow& window = *renderer.WindowOf(form);
@@ -77,7 +89,6 @@ protected:
 
     Session s;
     ScriptedDialogs dialogs;
-    std::vector<std::string> log;
     QtRenderer renderer;
 };
 
@@ -111,7 +122,7 @@ TEST_F(ObjectWindowsQt, PartitionCellEditorReportsEveryKeystroke) {
     editor->setText("45");
     emit editor->textEdited("45");
     EXPECT_EQ(p.p[2], 45);
-    EXPECT_EQ(log, (std::vector<std::string>{"C 1 PUT 2 4", "C 1 PUT 2 45"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"C 1 PUT 2 4", "C 1 PUT 2 45"}));
 }
 
 // The largest partition the editor takes, with a label column: three million
@@ -149,7 +160,7 @@ TEST_F(ObjectWindowsQt, AMillionRowPartitionEditorOpensAndTakesAnEdit) {
         emit editor->textEdited(typed);
     }
     EXPECT_EQ(p.p[static_cast<std::size_t>(n)], 3);
-    EXPECT_EQ(log.back(), "C 1 PUT 1000000 3");
+    EXPECT_EQ(Log().back(), "C 1 PUT 1000000 3");
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QCoreApplication::sendEvent(editor, &enter);
     QCoreApplication::processEvents(); // the editor hands its text over
