@@ -64,9 +64,7 @@ void ConnectExportOptions(TForm1& f, TForm8& draw, TForm10& options, TForm13& co
     draw.InkscapePath = [&f] { return ConfirmedProgramPath(f, OutsideProgram::Inkscape); };
     // VOSviewer's path is kept and confirmed as the Tools menu's programs are.
     draw.VosviewerPath = [&f] { return ConfirmedProgramPath(f, OutsideProgram::Vosviewer); };
-    draw.X.LocateVosviewer1.OnClick = [&f, &draw] {
-        LocateVosviewer1Click(f, draw.X.LocateVosviewer1);
-    };
+    draw.X.LocateVosviewer1.OnClick = [&f] { LocateProgram(f, OutsideProgram::Vosviewer); };
     options.OldStyleDialogs = [&s] { return s.OldStyleDialogs; };
     s.ReadGraphMLDefaults = [&options](GraphMLKeyDefaults& d) {
         ExportGraphMLDefaults(options, d);

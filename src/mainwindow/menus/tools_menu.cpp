@@ -99,36 +99,39 @@ constexpr MenuRow ToolsMenuTable[] = {
     // Sending to the standard edition: the large editions only.
     Item(1, "Vanzo1", "&Vanzo").Shown(HideInStandard),
     Item(2, "SendNetworktoVanzo1", "Send Network to Vanzo"),
-    Item(3, "SendtoVanzo1", "with Default Vertex Labels").Runs(&SendtoVanzo1Click).DefaultItem(),
+    Item(3, "SendtoVanzo1", "with Default Vertex Labels")
+        .Runs(&SendItem<SentObjects::Network>)
+        .DefaultItem(),
     Item(3, "SendtoVanzoAddVertexLabels1", "+ Add Vertex Labels from File(s)")
-        .Runs(&SendtoVanzoAddVertexLabels1Click),
+        .Runs(&SendWithLabelsItem<SentLabels::Labels, SentObjects::Network>),
     Item(3, "andDescriptionsfromFiles1", "+ Add Vertex Labels and Descriptions from File(s)")
-        .Runs(&andDescriptionsfromFiles1Click),
+        .Runs(&SendWithLabelsItem<SentLabels::LabelsAndDescriptions, SentObjects::Network>),
     Item(2, "SendNetworkPartitiontoVanzo1", "Send Network + Partition to Vanzo"),
     Item(3, "withDefaultVertexLabels1", "with Default Vertex Labels")
-        .Runs(&withDefaultVertexLabels1Click),
+        .Runs(&SendItem<SentObjects::WithPartition>),
     Item(3, "AddVertexLabelsfromFiles1", "+ Add Vertex Labels from File(s)")
-        .Runs(&AddVertexLabelsfromFiles1Click),
+        .Runs(&SendWithLabelsItem<SentLabels::Labels, SentObjects::WithPartition>),
     Item(3, "AddVertexLabelsandDescriptionsfromFiles1",
          "+ Add Vertex Labels and Descriptions from File(s)")
-        .Runs(&AddVertexLabelsandDescriptionsfromFiles1Click),
+        .Runs(&SendWithLabelsItem<SentLabels::LabelsAndDescriptions, SentObjects::WithPartition>),
     Item(2, "SendNetworkVectortoVanzo1", "Send Network + Vector to Vanzo"),
     Item(3, "withDefaultVertexLabels2", "with Default Vertex Labels")
-        .Runs(&withDefaultVertexLabels2Click),
+        .Runs(&SendItem<SentObjects::WithVector>),
     Item(3, "AddVertexLabelsfromFiles2", "+ Add Vertex Labels from File(s)")
-        .Runs(&AddVertexLabelsfromFiles2Click),
+        .Runs(&SendWithLabelsItem<SentLabels::Labels, SentObjects::WithVector>),
     Item(3, "AddVertexLabelsandDescriptionsfromFiles2",
          "+ Add Vertex Labels and Descriptions from File(s)")
-        .Runs(&AddVertexLabelsandDescriptionsfromFiles2Click),
+        .Runs(&SendWithLabelsItem<SentLabels::LabelsAndDescriptions, SentObjects::WithVector>),
     Item(2, "SendNetworkPartitionVectortoVanzo1", "Send Network + Partition + Vector to Vanzo"),
     Item(3, "withDefaultVertexLabels3", "with Default Vertex Labels")
-        .Runs(&withDefaultVertexLabels3Click),
+        .Runs(&SendItem<SentObjects::WithPartitionAndVector>),
     Item(3, "AddVertexLabelsfromFiles3", "+ Add Vertex Labels from File(s)")
-        .Runs(&AddVertexLabelsfromFiles3Click),
+        .Runs(&SendWithLabelsItem<SentLabels::Labels, SentObjects::WithPartitionAndVector>),
     Item(3, "AddVertexLabelsandDescriptionsfromFiles3",
          "+ Add Vertex Labels and Descriptions from File(s)")
-        .Runs(&AddVertexLabelsandDescriptionsfromFiles3Click),
-    Item(2, "LocateVanzo1", "Locate Vanzo").Runs(&LocateVanzo1Click),
+        .Runs(&SendWithLabelsItem<SentLabels::LabelsAndDescriptions,
+                                  SentObjects::WithPartitionAndVector>),
+    Item(2, "LocateVanzo1", "Locate Vanzo").Runs(&LocateItem<OutsideProgram::Vanzo>),
     Separator(1, "ToolsSep1").Shown(HideInStandard),
     Item(1, "R1", "&R"),
     Item(2, "SendtoR1", "Send to R"),
@@ -139,7 +142,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(3, "SelectedbyCluster1", "Vectors selected by Cluster").Runs(RClusterVectors),
     Item(3, "All24", "All Vectors").Runs(RAllVectors),
     Item(3, "AllNetworksandVectors1", "All Networks and Vectors").Runs(RAll),
-    Item(2, "LocateRGui1", "Locate R").Runs(&LocateRGui1Click),
+    Item(2, "LocateRGui1", "Locate R").Runs(&LocateItem<OutsideProgram::R>),
     Item(1, "SPSS1", "&SPSS"),
     Item(2, "SendtoSPSS1", "Send to SPSS"),
     Item(3, "CurrentNetwork2", "Current Network").Runs(SpssNetwork),
@@ -151,7 +154,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(3, "VectorsselectedbyCluster1", "Vectors selected by Cluster").Runs(SpssClusterVectors),
     Item(3, "AllVectors1", "All Vectors").Runs(SpssAllVectors),
     Item(3, "AllPartitionsandVectors1", "All Partitions and Vectors").Runs(SpssAll),
-    Item(2, "LocateSPSS1", "Locate SPSS").Runs(&LocateSPSS1Click),
+    Item(2, "LocateSPSS1", "Locate SPSS").Runs(&LocateItem<OutsideProgram::Spss>),
     Item(1, "Excel1", "&Excel"),
     Item(2, "SendtoExcel1", "Send to Excel"),
     Item(3, "CurrentNetwork4", "Current Network").Runs(ExcelNetwork),
@@ -163,7 +166,7 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(3, "VectorsselectedbyCluster3", "Vectors selected by Cluster").Runs(ExcelClusterVectors),
     Item(3, "AllVectors3", "All Vectors").Runs(ExcelAllVectors),
     Item(3, "AllPartitionsandVectors3", "All Partitions and Vectors").Runs(ExcelAll),
-    Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateExcel1Click),
+    Item(2, "LocateExcel1", "Locate Excel").Runs(&LocateItem<OutsideProgram::Excel>),
     Item(1, "ExporttoDelimitedFile1", "Export to Delimited File"),
     Item(2, "CurrentNetwork3", "Current Network").Runs(DelimitedNetwork),
     Item(2, "CurrentPartition2", "Current Partition").Runs(DelimitedPartition),
@@ -176,12 +179,14 @@ constexpr MenuRow ToolsMenuTable[] = {
     Item(2, "AllVectors2", "All Vectors").Runs(DelimitedAllVectors),
     Item(2, "AllPartitionsandVectors2", "All Partitions and Vectors").Runs(DelimitedAll),
     Item(1, "Delimiter1", "Delimited File Properties"),
-    Item(2, "Ascii1", "ASCII: Tab").Runs(&Ascii1Click),
-    Item(2, "UTF81", "UTF8: Semicolon").Runs(&UTF81Click),
+    Item(2, "Ascii1", "ASCII: Tab").Runs(&DelimiterItem<false>),
+    Item(2, "UTF81", "UTF8: Semicolon").Runs(&DelimiterItem<true>),
     Item(2, "BOM1", "Add BOM to UTF8 files").Shows(&RememberedValues::DelimitedBom).Checked(),
     Separator(1, "ToolsSep2"),
-    Item(1, "WebBrowser1", "Web Browser").Runs(&WebBrowser1Click).Shown(HideInLarge),
-    Item(1, "Inkscape1", "Inkscape").Runs(&InkscapeClick).Shown(HideInLarge),
+    Item(1, "WebBrowser1", "Web Browser")
+        .Runs(&LocateItem<OutsideProgram::WebBrowser>)
+        .Shown(HideInLarge),
+    Item(1, "Inkscape1", "Inkscape").Runs(&LocateItem<OutsideProgram::Inkscape>).Shown(HideInLarge),
     Separator(1, "ToolsSep3"),
     Item(1, "AddPro1", "Add Program").Runs(&AddPro1Click),
     Item(1, "EditProgram1", "Edit Parameters").Runs(&EditProgram1Click),

@@ -151,20 +151,25 @@ void Locate(TForm1& f, const std::string& own, std::string& path, const std::str
     }
 }
 
-void Locate(TForm1& f, OutsideProgram program, const std::string& filter) {
-    if (std::string* path = ProposedPath(f, program))
-        Locate(f, LocateItemName(program), *path, filter);
-}
-
-// A delimiter property item: the delimiter and the item's caption from the
-// answer 1..4.
-void AskDelimiter(TForm1& f, MenuItem& item, int& delimiter, const char* files, const char* head) {
-    int tag = delimiter;
-    if (!InputIntegerInRange(f.S(), std::string("Delimiter when using ") + files + " files",
-                             "1-Tab, 2-Semicolon, 3-Comma, 4-Space", tag, 1, 4))
-        return;
-    delimiter = tag;
-    item.Caption = head + std::string(DelimiterName(tag));
+// The open dialog's filter of a Locate item.
+const char* LocateFilter(OutsideProgram program) {
+    switch (program) {
+    case OutsideProgram::R:
+        return "R programs (R, Rterm)|R;Rterm|All files|*";
+    case OutsideProgram::Spss:
+        return "SPSS syntax readers (pspp, spss)|pspp;spss;stats|All files|*";
+    case OutsideProgram::Excel:
+        return "Spreadsheet programs (localc, libreoffice)|localc;libreoffice|All files|*";
+    case OutsideProgram::Vanzo:
+        return "Vanzo|Vanzo|All files|*";
+    case OutsideProgram::Inkscape:
+        return "Inkscape|inkscape*|All files|*";
+    case OutsideProgram::Vosviewer:
+        return "VOSviewer|VOSviewer*;vosviewer*|All files|*";
+    case OutsideProgram::WebBrowser:
+        break;
+    }
+    return "All files|*";
 }
 
 } // namespace
@@ -205,83 +210,31 @@ void KeepUserProgram(TForm1& f, MenuItem& slot) {
     KeepOwnPath(f, slot.Name(), slot.Visible ? slot.Hint : std::string());
 }
 
-void LocateVosviewer1Click(TForm1& f, MenuItem&) {
-    Locate(f, OutsideProgram::Vosviewer, "VOSviewer|VOSviewer*;vosviewer*|All files|*");
-}
-
-void LocateRGui1Click(TForm1& f, MenuItem&) {
-    Locate(f, OutsideProgram::R, "R programs (R, Rterm)|R;Rterm|All files|*");
-}
-void LocateSPSS1Click(TForm1& f, MenuItem&) {
-    Locate(f, OutsideProgram::Spss, "SPSS syntax readers (pspp, spss)|pspp;spss;stats|All files|*");
-}
-void LocateExcel1Click(TForm1& f, MenuItem&) {
-    Locate(f, OutsideProgram::Excel,
-           "Spreadsheet programs (localc, libreoffice)|localc;libreoffice|All files|*");
-}
-void LocateVanzo1Click(TForm1& f, MenuItem&) {
-    Locate(f, OutsideProgram::Vanzo, "Vanzo|Vanzo|All files|*");
-}
-void WebBrowser1Click(TForm1& f, MenuItem&) {
-    Locate(f, OutsideProgram::WebBrowser, "All files|*");
-}
-void InkscapeClick(TForm1& f, MenuItem&) {
-    Locate(f, OutsideProgram::Inkscape, "Inkscape|inkscape*|All files|*");
+void LocateProgram(TForm1& f, OutsideProgram program) {
+    if (std::string* path = ProposedPath(f, program))
+        Locate(f, LocateItemName(program), *path, LocateFilter(program));
 }
 
 // After a send its item becomes the default (bold) item of its submenu.
-static void SendDefault(TForm1& f, MenuItem& item, SentObjects which) {
+void SendToStandardEdition(TForm1& f, MenuItem& item, SentObjects which) {
     SendObjectsToStandardEdition(f.S(), ConfirmedProgramPath(f, OutsideProgram::Vanzo), which);
     item.MakeDefault();
 }
-static void SendWithLabels(TForm1& f, MenuItem& item, SentLabels labelled, SentObjects which) {
+void SendToStandardEdition(TForm1& f, MenuItem& item, SentLabels labelled, SentObjects which) {
     SendObjectsWithLabelFiles(f.S(), f.Dlg(), ConfirmedProgramPath(f, OutsideProgram::Vanzo),
                               labelled, which);
     item.MakeDefault();
 }
 
-void SendtoVanzo1Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, SentObjects::Network);
-}
-void withDefaultVertexLabels1Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, SentObjects::WithPartition);
-}
-void withDefaultVertexLabels2Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, SentObjects::WithVector);
-}
-void withDefaultVertexLabels3Click(TForm1& f, MenuItem& item) {
-    SendDefault(f, item, SentObjects::WithPartitionAndVector);
-}
-void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, SentLabels::Labels, SentObjects::Network);
-}
-void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithPartition);
-}
-void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithVector);
-}
-void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, SentLabels::Labels, SentObjects::WithPartitionAndVector);
-}
-void andDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::Network);
-}
-void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithPartition);
-}
-void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithVector);
-}
-void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item) {
-    SendWithLabels(f, item, SentLabels::LabelsAndDescriptions, SentObjects::WithPartitionAndVector);
-}
-
-void Ascii1Click(TForm1& f, MenuItem& item) {
-    AskDelimiter(f, item, f.S().AsciiDelimiter, "ASCII", "ASCII: ");
-}
-void UTF81Click(TForm1& f, MenuItem& item) {
-    AskDelimiter(f, item, f.S().Utf8Delimiter, "UTF8", "UTF8: ");
+void AskDelimiter(TForm1& f, MenuItem& item, bool utf8) {
+    int& delimiter = utf8 ? f.S().Utf8Delimiter : f.S().AsciiDelimiter;
+    const std::string files = utf8 ? "UTF8" : "ASCII";
+    int tag = delimiter;
+    if (!InputIntegerInRange(f.S(), "Delimiter when using " + files + " files",
+                             "1-Tab, 2-Semicolon, 3-Comma, 4-Space", tag, 1, 4))
+        return;
+    delimiter = tag;
+    item.Caption = files + ": " + std::string(DelimiterName(tag));
 }
 
 } // namespace vanzo

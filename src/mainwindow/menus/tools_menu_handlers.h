@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/frame/outside_programs.h"
+#include "exchange/standard_edition_send.h"
 
 #include <string>
 
@@ -39,34 +40,32 @@ std::string ConfirmedUserProgram(TForm1& f, MenuItem& slot, const std::string& s
 // forgets it): after the user added, edited or removed it.
 void KeepUserProgram(TForm1& f, MenuItem& slot);
 
-// Locate items: an open dialog on the program's kept path; the chosen path
-// becomes it.
-void LocateRGui1Click(TForm1& f, MenuItem& item);
-void LocateSPSS1Click(TForm1& f, MenuItem& item);
-void LocateExcel1Click(TForm1& f, MenuItem& item);
-void LocateVanzo1Click(TForm1& f, MenuItem& item);
-void WebBrowser1Click(TForm1& f, MenuItem& item);
-void InkscapeClick(TForm1& f, MenuItem& item);
-// The Draw window's Export > 2D > VOSviewer > Locate VOSviewer.
-void LocateVosviewer1Click(TForm1& f, MenuItem& item);
+// Locate items (and the Draw window's Export > 2D > VOSviewer > Locate
+// VOSviewer): an open dialog on the program's kept path, with the program's
+// file filter; the chosen path becomes it.
+void LocateProgram(TForm1& f, OutsideProgram program);
+template <OutsideProgram Program> void LocateItem(TForm1& f, MenuItem&) {
+    LocateProgram(f, Program);
+}
 
 // Tools > Vanzo: the network alone, with the partition, the vector, or
-// both; with default labels, or labels (and descriptions) from files.
-void SendtoVanzo1Click(TForm1& f, MenuItem& item);
-void withDefaultVertexLabels1Click(TForm1& f, MenuItem& item);
-void withDefaultVertexLabels2Click(TForm1& f, MenuItem& item);
-void withDefaultVertexLabels3Click(TForm1& f, MenuItem& item);
-void SendtoVanzoAddVertexLabels1Click(TForm1& f, MenuItem& item);
-void AddVertexLabelsfromFiles1Click(TForm1& f, MenuItem& item);
-void AddVertexLabelsfromFiles2Click(TForm1& f, MenuItem& item);
-void AddVertexLabelsfromFiles3Click(TForm1& f, MenuItem& item);
-void andDescriptionsfromFiles1Click(TForm1& f, MenuItem& item);
-void AddVertexLabelsandDescriptionsfromFiles1Click(TForm1& f, MenuItem& item);
-void AddVertexLabelsandDescriptionsfromFiles2Click(TForm1& f, MenuItem& item);
-void AddVertexLabelsandDescriptionsfromFiles3Click(TForm1& f, MenuItem& item);
+// both; with default labels, or labels (and descriptions) from files. The
+// clicked item becomes its submenu's default.
+void SendToStandardEdition(TForm1& f, MenuItem& item, SentObjects which);
+void SendToStandardEdition(TForm1& f, MenuItem& item, SentLabels labelled, SentObjects which);
+template <SentObjects Which> void SendItem(TForm1& f, MenuItem& item) {
+    SendToStandardEdition(f, item, Which);
+}
+template <SentLabels Labelled, SentObjects Which>
+void SendWithLabelsItem(TForm1& f, MenuItem& item) {
+    SendToStandardEdition(f, item, Labelled, Which);
+}
 
-// Tools > Delimited File Properties (BOM1 is a check item).
-void Ascii1Click(TForm1& f, MenuItem& item);
-void UTF81Click(TForm1& f, MenuItem& item);
+// Tools > Delimited File Properties (BOM1 is a check item): the delimiter of
+// the ASCII or the UTF8 files.
+void AskDelimiter(TForm1& f, MenuItem& item, bool utf8);
+template <bool Utf8> void DelimiterItem(TForm1& f, MenuItem& item) {
+    AskDelimiter(f, item, Utf8);
+}
 
 } // namespace vanzo
