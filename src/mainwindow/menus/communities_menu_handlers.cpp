@@ -14,7 +14,7 @@ namespace vanzo {
 
 namespace {
 
-// An option: its item, the caption's text before the number, its question
+// An option (by TspOptionKind): its item, the caption's text before the number, its question
 // and where it is remembered.
 struct TspOption {
     const char* item;
@@ -32,28 +32,16 @@ constexpr TspOption TspOptions_[] = {
      &RememberedValues::TspZeroValue},
 };
 
-void AskTspOption(TForm1& f, const TspOption& o) {
+} // namespace
+
+void AskTspOption(TForm1& f, TspOptionKind option) {
+    const TspOption& o = TspOptions_[static_cast<int>(option)];
     std::string& kept = f.Remembered.*o.value;
     std::int64_t value = StringToInt64(kept);
     if (!InputInteger(f.S(), "Input", o.prompt, value))
         return;
     kept = IntToString(value);
     f.Item(o.item).Caption = o.label + kept;
-}
-
-} // namespace
-
-void Diagonal1Click(TForm1& f, MenuItem&) {
-    AskTspOption(f, TspOptions_[0]);
-}
-void AdditionalVertices01Click(TForm1& f, MenuItem&) {
-    AskTspOption(f, TspOptions_[1]);
-}
-void ValueofAdditionalvertice1Click(TForm1& f, MenuItem&) {
-    AskTspOption(f, TspOptions_[2]);
-}
-void ChangeLinrValue0to01Click(TForm1& f, MenuItem&) {
-    AskTspOption(f, TspOptions_[3]);
 }
 
 } // namespace vanzo

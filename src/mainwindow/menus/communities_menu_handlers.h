@@ -7,9 +7,13 @@ namespace vanzo {
 class TForm1;
 class MenuItem;
 
-void Diagonal1Click(TForm1& f, MenuItem& item);
-void AdditionalVertices01Click(TForm1& f, MenuItem& item);
-void ValueofAdditionalvertice1Click(TForm1& f, MenuItem& item);
-void ChangeLinrValue0to01Click(TForm1& f, MenuItem& item);
+// The options, in the order of their items.
+enum class TspOptionKind { Diagonal, AdditionalVertices, AdditionalValue, ZeroValue };
+
+// Asks the option and shows it after its item's caption text.
+void AskTspOption(TForm1& f, TspOptionKind option);
+template <TspOptionKind Option> void TspOptionItem(TForm1& f, MenuItem&) {
+    AskTspOption(f, Option);
+}
 
 } // namespace vanzo

@@ -343,12 +343,13 @@ constexpr MenuRow OperationsMenuTable[] = {
     Item(3, "TravellingSalesman1", "Travelling Salesman"),
     Item(4, "rUN3", "Run").Runs(TravellingSalesman),
     Item(4, "Options1", "Options"),
-    Item(5, "Diagonal1", "Diagonal Value: 10000").Runs(&Diagonal1Click),
+    Item(5, "Diagonal1", "Diagonal Value: 10000").Runs(&TspOptionItem<TspOptionKind::Diagonal>),
     Item(5, "AdditionalVertices01", "Number of Additional Vertices: 0")
-        .Runs(&AdditionalVertices01Click),
+        .Runs(&TspOptionItem<TspOptionKind::AdditionalVertices>),
     Item(5, "ValueofAdditionalvertice1", "Value of Additional Lines: 10000")
-        .Runs(&ValueofAdditionalvertice1Click),
-    Item(5, "ChangeLinrValue0to01", "Change Line Value 0 to: 0").Runs(&ChangeLinrValue0to01Click),
+        .Runs(&TspOptionItem<TspOptionKind::AdditionalValue>),
+    Item(5, "ChangeLinrValue0to01", "Change Line Value 0 to: 0")
+        .Runs(&TspOptionItem<TspOptionKind::ZeroValue>),
     Item(1, "NetworkPlusCluster1", "Network + Cluster"),
     Item(2, "Cluster3", "Extract SubNetwork").Runs(ExtractByCluster),
     Item(2, "kNeighboursfromVerticesinCluster1", "k-Neighbours from Vertices in Cluster"),
