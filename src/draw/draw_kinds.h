@@ -17,6 +17,10 @@ enum class MarkMode : std::uint8_t {
 // Where the colour of the edges or of the arcs comes from.
 enum class LineColorSource { Select = 1, InputFile = 2, RelationNumber = 3 };
 
+// Options > Lines > Mark Lines: what is written at the lines (the number is
+// the one the pictures' line label mode takes).
+enum class LineMarks : std::uint8_t { No = 0, Labels = 1, Values = 2 };
+
 // Options > Colors > Themes.
 enum class DrawTheme { LightBackground, DarkBackground, BlackOnWhite, WhiteOnBlack };
 

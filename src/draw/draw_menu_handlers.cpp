@@ -40,10 +40,6 @@ void Redraw(TForm8& w) {
     w.RedrawNetwork(w.MarkVerticesUsing, true);
 }
 
-void ChooseLineLabels(TForm8& w, MenuItem& on) {
-    CheckRadioItem(w, on);
-}
-
 } // namespace
 
 // ---- Mark Vertices Using, GraphOnly
@@ -55,7 +51,7 @@ void MarkVertices(TForm8& w, MarkMode mode) {
 
 void GraphOnly(TForm8& w, MenuItem&) {
     w.ZoomWindow = ZoomRect{};
-    ChooseLineLabels(w, w.No3);
+    w.Options.MarkLines = LineMarks::No;
     if (w.MarkVerticesUsing != 5)
         w.SetMarkMode(MarkMode::NoLabelsNoArrows);
     w.ApplyRealProportions();
@@ -120,9 +116,9 @@ void SecondPartitionSymbols(TForm8& w, MenuItem& item) {
 
 // ---- Lines
 
-void DifferentLineWidths(TForm8& w, MenuItem& item) {
-    item.Checked = !item.Checked;
-    if (!item.Checked) {
+void DifferentLineWidths(TForm8& w, MenuItem&) {
+    w.Options.DifferentWidths = !w.Options.DifferentWidths;
+    if (!w.Options.DifferentWidths) {
         w.SizeofLines = 1;
         w.SizeofArrows = 7;
     }
@@ -130,7 +126,7 @@ void DifferentLineWidths(TForm8& w, MenuItem& item) {
 }
 
 void MarkLinesWith(TForm8& w, MenuItem& item) {
-    ChooseLineLabels(w, item);
+    CheckRadioItem(w, item);
     Redraw(w);
 }
 
@@ -253,7 +249,7 @@ namespace {
 void SelectLineColor(TForm8& w, Color& color, bool edges) {
     if (auto c = DialogsOf(w.S()).ChooseColor(color)) {
         color = *c;
-        w.SetLineColorSource(edges, LineColorSource::Select);
+        (edges ? w.Options.EdgeColorsFrom : w.Options.ArcColorsFrom) = LineColorSource::Select;
         Redraw(w);
     }
 }
@@ -269,7 +265,7 @@ void ChooseArcColor(TForm8& w, MenuItem&) {
 }
 
 void LineColorFrom(TForm8& w, bool edges, LineColorSource source) {
-    w.SetLineColorSource(edges, source);
+    (edges ? w.Options.EdgeColorsFrom : w.Options.ArcColorsFrom) = source;
     Redraw(w);
 }
 
@@ -373,11 +369,6 @@ void DisplaySymbols(TForm8& w, MenuItem&) {
 
 // ---- Values of Lines, Layout
 
-void ReadLineValues(TForm8& w, MenuItem& item, LineValueKind kind) {
-    w.LineValueMode = static_cast<char>(kind);
-    CheckRadioItem(w, item);
-}
-
 void AskDecimalPlaces(TForm8& w, MenuItem&) {
     std::int64_t d = w.DecimalPlaces;
     // Cancel keeps the old value.
@@ -433,15 +424,16 @@ void DefaultOptions(TForm8& w, MenuItem&) {
     w.ZoomWindow = ZoomRect{};
     w.ApplyRealProportions();
     w.SetMarkMode(MarkMode::Labels);
-    ChooseLineLabels(w, w.No3);
-    w.DifferentWidths2.Checked = w.Greyscale1.Checked = false;
-    w.Edges2.Checked = w.Arcs1.Checked = true;
+    w.Options.MarkLines = LineMarks::No;
+    w.Options.DifferentWidths = w.Options.GreyScale = false;
+    w.Options.DrawEdges = w.Options.DrawArcs = true;
     w.DefaultSizes();
-    for (MenuItem* m : {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
-                        &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1,
-                        &w.RealProportions1, &w.Arrowsinthemiddle1, &w.Drawvertex1,
-                        &w.Dreaattachedlines1, &w.UseThirdPartitionforColorofSymbols1})
+    for (MenuItem* m :
+         {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
+          &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1, &w.RealProportions1,
+          &w.Drawvertex1, &w.UseThirdPartitionforColorofSymbols1})
         m->Checked = false;
+    w.Options.ArrowsInTheMiddle = w.Options.HideAttachedLines = false;
     w.ShowHint = false;
     w.SecondPartitionforFont1.Visible = false;
     w.UseThirdPartitionforFontSize1.Visible = false;

@@ -3,6 +3,7 @@
 // and the drawing, the commands and the settings file read them from here.
 #pragma once
 
+#include "draw/draw_kinds.h"
 #include "layout/layout_options.h"
 
 namespace vanzo {
@@ -12,6 +13,31 @@ struct DrawOptions : LayoutOptions {
     // colours
 
     // ---- Options > Lines and the lines' colours
+    // Lines > Draw Lines > Edges, Arcs (the settings file keeps neither).
+    bool DrawEdges = true;
+    bool DrawArcs = true;
+    // Lines > Mark Lines: No, with Labels, with Values ("Form8.withLabels1",
+    // "Form8.withValues1").
+    LineMarks MarkLines = LineMarks::No;
+    // Lines > Different Widths: the lines' widths and the arrows' sizes go
+    // with the line values ("Form8.DifferentWidths2").
+    bool DifferentWidths = false;
+    // Lines > GreyScale: the lines' grey goes with the line values
+    // ("Greyscale1").
+    bool GreyScale = false;
+    // Colors > Edges and Colors > Arcs: Select, As Defined on Input File or
+    // Relation Number ("Form8.Edges1.Tag", "Form8.Lines1.Tag"; another number
+    // the settings file gives is kept as it is and draws as Select).
+    LineColorSource EdgeColorsFrom = LineColorSource::Select;
+    LineColorSource ArcColorsFrom = LineColorSource::Select;
+    // Values of Lines: how the energy layouts read the line values
+    // ("Form8.Forget2", "Form8.Similarities2", "Form8.Dissimilarities1").
+    LineValueKind LineValues = LineValueKind::Forget;
+    // Layout > Arrows in the Middle ("Arrowsinthemiddle1").
+    bool ArrowsInTheMiddle = false;
+    // Layout > Size of Vertex 0 > Hide Attached Lines: lines at a vertex of
+    // size 0 are not drawn ("Drawattachedlines1").
+    bool HideAttachedLines = false;
 
     // ---- Options > Layout, Redraw and Transform; Previous/Next; Move; Spin;
     // FishEye

@@ -62,15 +62,27 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(3, "CenterLabels", "Labels Centered").Runs(&ToggleAndRedraw),
         Item(2, "Lines3", "Lines"),
         Item(3, "DrawLines1", "Draw Lines"),
-        Item(4, "Edges2", "Edges").Runs(&ToggleAndRedraw).Checked(),
-        Item(4, "Arcs1", "Arcs").Runs(&ToggleAndRedraw).Checked(),
+        Item(4, "Edges2", "Edges")
+            .Runs(&ToggleAndRedraw)
+            .Checked()
+            .Shows<&DrawOptions::DrawEdges>(),
+        Item(4, "Arcs1", "Arcs").Runs(&ToggleAndRedraw).Checked().Shows<&DrawOptions::DrawArcs>(),
         Item(4, "Relations2", "Relations").Runs(&DrawRelations),
         Item(3, "MarkLines1", "Mark Lines"),
-        Item(4, "No3", "No").Runs(&MarkLinesWith).Checked().Radio(),
-        Item(4, "withLabels1", "with Labels").Runs(&MarkLinesWith).Radio(),
-        Item(4, "withValues1", "with Values").Runs(&MarkLinesWith).Radio(),
-        Item(3, "DifferentWidths2", "Different Widths").Runs(&DifferentLineWidths),
-        Item(3, "Greyscale1", "GreyScale").Runs(&ToggleAndRedraw),
+        Item(4, "No3", "No")
+            .Runs(&MarkLinesWith)
+            .Checked()
+            .ShowsChoice<&DrawOptions::MarkLines, LineMarks::No>(),
+        Item(4, "withLabels1", "with Labels")
+            .Runs(&MarkLinesWith)
+            .ShowsChoice<&DrawOptions::MarkLines, LineMarks::Labels>(),
+        Item(4, "withValues1", "with Values")
+            .Runs(&MarkLinesWith)
+            .ShowsChoice<&DrawOptions::MarkLines, LineMarks::Values>(),
+        Item(3, "DifferentWidths2", "Different Widths")
+            .Runs(&DifferentLineWidths)
+            .Shows<&DrawOptions::DifferentWidths>(),
+        Item(3, "Greyscale1", "GreyScale").Runs(&ToggleAndRedraw).Shows<&DrawOptions::GreyScale>(),
         Item(2, "Size1", "Size"),
         Item(3, "ofVertices1", "of Vertices").Runs(&AskVertexSize),
         Item(3, "Realsizes1", "of Vertices Defined in Input File").Runs(&ToggleAndRedraw),
@@ -96,17 +108,29 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(4, "AsDefinedonInputFile1", "As Defined on Input File")
             .Runs(&VertexBorderColorFromFile),
         Item(3, "Edges1", "Edges"),
-        Item(4, "Select2", "Select").Runs(&ChooseEdgeColor).Checked(),
+        Item(4, "Select2", "Select")
+            .Runs(&ChooseEdgeColor)
+            .Checked()
+            .ShowsChoiceOtherwise<&DrawOptions::EdgeColorsFrom, LineColorSource::Select,
+                                  LineColorSource::InputFile, LineColorSource::RelationNumber>(),
         Item(4, "DefinedonInputFile3", "As Defined on Input File")
-            .Runs(&LineColorItem<true, LineColorSource::InputFile>),
+            .Runs(&LineColorItem<true, LineColorSource::InputFile>)
+            .ShowsChoice<&DrawOptions::EdgeColorsFrom, LineColorSource::InputFile>(),
         Item(4, "RelationNumber1", "Relation Number")
-            .Runs(&LineColorItem<true, LineColorSource::RelationNumber>),
+            .Runs(&LineColorItem<true, LineColorSource::RelationNumber>)
+            .ShowsChoice<&DrawOptions::EdgeColorsFrom, LineColorSource::RelationNumber>(),
         Item(3, "Lines1", "Arcs"),
-        Item(4, "Select3", "Select").Runs(&ChooseArcColor).Checked(),
+        Item(4, "Select3", "Select")
+            .Runs(&ChooseArcColor)
+            .Checked()
+            .ShowsChoiceOtherwise<&DrawOptions::ArcColorsFrom, LineColorSource::Select,
+                                  LineColorSource::InputFile, LineColorSource::RelationNumber>(),
         Item(4, "DefinedonInputFile2", "As Defined on Input File")
-            .Runs(&LineColorItem<false, LineColorSource::InputFile>),
+            .Runs(&LineColorItem<false, LineColorSource::InputFile>)
+            .ShowsChoice<&DrawOptions::ArcColorsFrom, LineColorSource::InputFile>(),
         Item(4, "RelationNumber2", "Relation Number")
-            .Runs(&LineColorItem<false, LineColorSource::RelationNumber>),
+            .Runs(&LineColorItem<false, LineColorSource::RelationNumber>)
+            .ShowsChoice<&DrawOptions::ArcColorsFrom, LineColorSource::RelationNumber>(),
         Item(3, "Font3", "Font"),
         Item(4, "Vertices3", "Vertices"),
         Item(5, "Select5", "Select").Runs(&ChooseFontColor),
@@ -133,13 +157,16 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(3, "Degault1", "Default").Runs(&DefaultSymbols),
         Item(3, "Display1", "Display").Runs(&DisplaySymbols),
         Item(2, "ValuesofLines1", "Values of Lines"),
-        Item(3, "Forget2", "Forget").Runs(&LineValuesItem<LineValueKind::Forget>).Checked().Radio(),
+        Item(3, "Forget2", "Forget")
+            .Runs(&CheckRadioItem)
+            .Checked()
+            .ShowsChoice<&DrawOptions::LineValues, LineValueKind::Forget>(),
         Item(3, "Similarities2", "Similarities")
-            .Runs(&LineValuesItem<LineValueKind::Similarities>)
-            .Radio(),
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::LineValues, LineValueKind::Similarities>(),
         Item(3, "Dissimilarities1", "Dissimilarities")
-            .Runs(&LineValuesItem<LineValueKind::Dissimilarities>)
-            .Radio(),
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::LineValues, LineValueKind::Dissimilarities>(),
         Item(2, "Layout2", "Layout"),
         Item(3, "Redraw2", "Redraw"),
         Item(4, "Redrawduringmoving1", "during Vertex Moving")
@@ -152,10 +179,14 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(4, "RenderingRefreshPeriod", "Rendering Refresh Period: without Refreshes")
             .Runs(&AskRefreshPeriod),
         Item(3, "RealProportions1", "Real xy Proportions").Runs(&ToggleItem),
-        Item(3, "Arrowsinthemiddle1", "Arrows in the Middle").Runs(&ToggleAndRedraw),
+        Item(3, "Arrowsinthemiddle1", "Arrows in the Middle")
+            .Runs(&ToggleAndRedraw)
+            .Shows<&DrawOptions::ArrowsInTheMiddle>(),
         Item(3, "SizeofVertex01", "Size of Vertex 0"),
         Item(4, "Drawvertex1", "Hide Vertex").Runs(&ToggleAndRedraw),
-        Item(4, "Dreaattachedlines1", "Hide Attached Lines").Runs(&ToggleAndRedraw),
+        Item(4, "Dreaattachedlines1", "Hide Attached Lines")
+            .Runs(&ToggleAndRedraw)
+            .Shows<&DrawOptions::HideAttachedLines>(),
         Item(3, "LabelswithTransparentBackGround1", "Labels with Transparent BackGround").Checked(),
         Item(3, "DecimalPlaces1", "Decimal Places").Runs(&AskDecimalPlaces),
         Item(3, "ShowSubLabel1", "Show SubLabel").Runs(&ShowSubLabel),

@@ -356,21 +356,21 @@ bool TForm8::LineDrawn(const lines& l) const {
         if (!in)
             return false;
     }
-    return l.edge ? Edges2.Checked : Arcs1.Checked;
+    return l.edge ? Options.DrawEdges : Options.DrawArcs;
 }
 
 void TForm8::WarnLineWidthsReduced() {
     const net1& net = *s_.CurrentNetwork;
     double a = 0;
     ForEachLine(net, [&](const lines& l) {
-        if ((l.edge && Edges2.Checked) || (!l.edge && Arcs1.Checked))
+        if ((l.edge && Options.DrawEdges) || (!l.edge && Options.DrawArcs))
             a = std::max(a, std::fabs(l.val));
     });
     if (a * SizeofLines > 200) {
         SizeofLines = std::min(SizeofLines, 190 / a);
         ShowWarning(s_, "Widths of lines reduced!");
     }
-    if (Arcs1.Checked && a * SizeofArrows > 600) {
+    if (Options.DrawArcs && a * SizeofArrows > 600) {
         SizeofArrows = std::min(SizeofArrows, 590 / a);
         ShowWarning(s_, "Sizes of arrows reduced!");
     }
@@ -563,9 +563,9 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
             style = PenStyle::Solid;
     }
     const vanzo::Color fallback = l.edge ? EdgeColor : ArcColor;
-    const auto source = static_cast<LineColorSource>(l.edge ? EdgeColorSource() : ArcColorSource());
+    const LineColorSource source = l.edge ? Options.EdgeColorsFrom : Options.ArcColorsFrom;
     vanzo::Color color = fallback;
-    if (Greyscale1.Checked)
+    if (Options.GreyScale)
         color = ColorNameToColor(GrayName(l.val, MaxAbsLineValue), fallback);
     else if (source == LineColorSource::InputFile)
         color = FindColorInDescription(" c ", desc, fallback);
@@ -574,14 +574,14 @@ void TForm8::DrawLine(Canvas& c, const lines& l, bool erase, std::uint8_t markMo
     if (erase)
         color = BackGroundColor;
     const int width =
-        DifferentWidths2.Checked ? Round(SizeofLines * std::fabs(l.val)) : Round(SizeofLines);
+        Options.DifferentWidths ? Round(SizeofLines * std::fabs(l.val)) : Round(SizeofLines);
     auto radius = [&](vint v) {
         if (cache_.valid)
             return cache_.Size(v).r;
         return EndRadius(v);
     };
     const double ri = radius(l.i), rj = radius(l.j);
-    if (Dreaattachedlines1.Checked && (ri == 0 || rj == 0))
+    if (Options.HideAttachedLines && (ri == 0 || rj == 0))
         return;
     const double px = PointX(l.i), py = PointY(l.i);
     const double qx = PointX(l.j), qy = PointY(l.j);
@@ -604,10 +604,10 @@ bool TForm8::ArrowCorners(const lines& l, Point* corners) const {
         return false;
     const double wf = SizeX(from), hf = SizeY(from);
     const double wt = SizeX(to), ht = SizeY(to);
-    if (Dreaattachedlines1.Checked && (wf == 0 || wt == 0))
+    if (Options.HideAttachedLines && (wf == 0 || wt == 0))
         return false;
     double L = SizeofArrows;
-    if (DifferentWidths2.Checked)
+    if (Options.DifferentWidths)
         L *= std::fabs(l.val);
     double B = Round(std::max(wt + 1, ht + 1));
     const double u = Round(std::max(wf + 1, hf + 1));
@@ -615,7 +615,7 @@ bool TForm8::ArrowCorners(const lines& l, Point* corners) const {
     const double tx = PointX(to), ty = PointY(to);
     const double dx = tx - fx, dy = ty - fy;
     const double len = std::sqrt(dx * dx + dy * dy);
-    if (Arrowsinthemiddle1.Checked)
+    if (Options.ArrowsInTheMiddle)
         B = Round((len - 1.4 * B - 1.4 * u) / 2 + 1.4 * B - L / 2);
     double ca = 0, sa = 1;
     DirectionOf(dx, dy, len, ca, sa);
@@ -641,11 +641,11 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
     const std::string_view desc =
         label != nullptr ? std::string_view(label->op) : std::string_view();
     vanzo::Color color = ArcColor;
-    if (Greyscale1.Checked)
+    if (Options.GreyScale)
         color = ColorNameToColor(GrayName(l.val, MaxAbsLineValue), ArcColor);
-    else if (static_cast<LineColorSource>(ArcColorSource()) == LineColorSource::InputFile)
+    else if (Options.ArcColorsFrom == LineColorSource::InputFile)
         color = FindColorInDescription(" c ", desc, ArcColor);
-    else if (static_cast<LineColorSource>(ArcColorSource()) == LineColorSource::RelationNumber)
+    else if (Options.ArcColorsFrom == LineColorSource::RelationNumber)
         color = ClusterColor(l.nnum, s_.RelationColors).i;
     if (erase)
         color = BackGroundColor;
@@ -657,7 +657,7 @@ void TForm8::DrawArrow(Canvas& c, const lines& l, bool erase) {
 void TForm8::DrawLineLabel(Canvas& c, const lines& l) {
     const net1& net = *s_.CurrentNetwork;
     std::string text;
-    if (withLabels1.Checked) {
+    if (Options.MarkLines == LineMarks::Labels) {
         const linelab* label = LineLabel(&l);
         if (label != nullptr)
             text = LineLabelText(label->op);
@@ -668,7 +668,7 @@ void TForm8::DrawLineLabel(Canvas& c, const lines& l) {
     }
     if (text.empty() || l.i == l.j)
         return;
-    if (Dreaattachedlines1.Checked && (VertexSize(l.i, false) == 0 || VertexSize(l.j, false) == 0))
+    if (Options.HideAttachedLines && (VertexSize(l.i, false) == 0 || VertexSize(l.j, false) == 0))
         return;
     const vint from = ArcTail(net, &l), to = ArcHead(net, &l);
     const datav& df = *net.vd[static_cast<std::size_t>(from)];
@@ -797,7 +797,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
         if (mean > 0)
             SizeofVertices = SizeofVertices / mean * 8;
     }
-    if (DifferentWidths2.Checked)
+    if (Options.DifferentWidths)
         WarnLineWidthsReduced();
     if (HasNoLayout(*net))
         CircularLayout();
@@ -850,13 +850,13 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
     DrawGrid(c);
     MaxAbsLineValue = 1e-7;
     if (net->l != nullptr) {
-        const bool labels = withLabels1.Checked, values = withValues1.Checked;
-        if (labels || values || Greyscale1.Checked) {
+        const bool marked = Options.MarkLines != LineMarks::No;
+        if (marked || Options.GreyScale) {
             ForEachLine(*net, [&](const lines& l) {
                 MaxAbsLineValue = std::max(MaxAbsLineValue, std::fabs(l.val));
             });
         }
-        if (labels || values) {
+        if (marked) {
             c.font = FontSpec{s_.FontName,
                               Round(SizeofFont),
                               {BoldFace1.Checked, false, false, false},
@@ -873,7 +873,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
         if (d.z < 0.4999 && d.x <= 1)
             DrawVertex(c, v, markMode, false);
     }
-    if (Edges2.Checked || Arcs1.Checked) {
+    if (Options.DrawEdges || Options.DrawArcs) {
         // The ends' records lie anywhere in the cache: those of a line
         // further on are asked for in advance, so that their misses overlap.
         const CachedPoint* ends = cache_.v.data();

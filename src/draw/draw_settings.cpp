@@ -15,43 +15,56 @@ std::string Real10(double x) {
     return RealToString(x, 0, 10);
 }
 
+// The line options the file keeps as a flag, written while on.
+const std::map<std::string, bool DrawOptions::*>& LineFlagKeys() {
+    static const std::map<std::string, bool DrawOptions::*> keys{
+        {"Form8.DifferentWidths2", &DrawOptions::DifferentWidths},
+        {"Arrowsinthemiddle1", &DrawOptions::ArrowsInTheMiddle},
+        {"Drawattachedlines1", &DrawOptions::HideAttachedLines},
+        {"Greyscale1", &DrawOptions::GreyScale},
+    };
+    return keys;
+}
+
+// Mark Lines and Values of Lines: a key for each value of the choice, written
+// while it is the value chosen (Mark Lines > No has none).
+const std::map<std::string, LineMarks>& LineMarkKeys() {
+    static const std::map<std::string, LineMarks> keys{
+        {"Form8.withLabels1", LineMarks::Labels},
+        {"Form8.withValues1", LineMarks::Values},
+    };
+    return keys;
+}
+
+const std::map<std::string, LineValueKind>& LineValueKeys() {
+    static const std::map<std::string, LineValueKind> keys{
+        {"Form8.Forget2", LineValueKind::Forget},
+        {"Form8.Similarities2", LineValueKind::Similarities},
+        {"Form8.Dissimilarities1", LineValueKind::Dissimilarities},
+    };
+    return keys;
+}
+
 } // namespace
 
 void TForm8::ResetDrawSettings() {
     for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &LabelswithTransparentBackGround1,
                         &onpaint1, &onResized1, &BoldFace1})
         m->Checked = true;
-    for (MenuItem* m : {&RestoreCoordinatesafterMoving1,
-                        &RealProportions1,
-                        &Arrowsinthemiddle1,
-                        &CenterLabels,
-                        &ofVertices1,
-                        &Drawvertex1,
-                        &Dreaattachedlines1,
-                        &Realsizes1,
-                        &DifferentWidths2,
-                        &Greyscale1,
-                        &withLabels1,
-                        &withValues1,
-                        &BoldFace2,
-                        &VectorValues1,
-                        &PartitionClasses1,
-                        &ShapesBelongingtoPartitionClusters1,
-                        &SecondPartitionforFont1,
-                        &UseThirdPartitionforFontSize1,
-                        &UseThirdPartitionforColorofSymbols1,
-                        &LabelsasTooltips1,
-                        &SelectedGroup1})
+    for (MenuItem* m : {&RestoreCoordinatesafterMoving1, &RealProportions1, &CenterLabels,
+                        &ofVertices1, &Drawvertex1, &Realsizes1, &BoldFace2, &VectorValues1,
+                        &PartitionClasses1, &ShapesBelongingtoPartitionClusters1,
+                        &SecondPartitionforFont1, &UseThirdPartitionforFontSize1,
+                        &UseThirdPartitionforColorofSymbols1, &LabelsasTooltips1, &SelectedGroup1})
         m->Checked = false;
-    No3.Checked = true;
     ofVertices1.Caption = "of Vertices";
     SetVertexColorSource(false, false);
     SetVertexColorSource(true, false);
-    SetLineColorSource(true, LineColorSource::Select);
-    SetLineColorSource(false, LineColorSource::Select);
-    LineValueMode = 'n';
-    Forget2.Checked = true;
-    Similarities2.Checked = Dissimilarities1.Checked = false;
+    Options.ArrowsInTheMiddle = Options.HideAttachedLines = false;
+    Options.DifferentWidths = Options.GreyScale = false;
+    Options.MarkLines = LineMarks::No;
+    Options.EdgeColorsFrom = Options.ArcColorsFrom = LineColorSource::Select;
+    Options.LineValues = LineValueKind::Forget;
     No2.OnClick();
     Network3.OnClick();
     SecondPartitionforFont1.Visible = true;
@@ -72,21 +85,15 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         {"Form8.DefinedonInputFile1", &DefinedonInputFile1},
         {"Form8.AsDefinedonInputFile1", &AsDefinedonInputFile1},
         {"Form8.realsizes1", &Realsizes1},
-        {"Form8.DifferentWidths2", &DifferentWidths2},
         {"Form8.SecondPartitionforFont1", &SecondPartitionforFont1},
         {"Form8.SelectedGroup1", &SelectedGroup1},
         {"Form8.BoldFace2", &BoldFace2},
-        {"Arrowsinthemiddle1", &Arrowsinthemiddle1},
         {"CenterLabels", &CenterLabels},
         {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
         {"RealProportions1", &RealProportions1},
         {"Drawvertex1", &Drawvertex1},
-        {"Drawattachedlines1", &Dreaattachedlines1},
         {"LabelsasTooltips1", &LabelsasTooltips1},
-        {"Greyscale1", &Greyscale1},
         {"MarkUsingVector", &VectorValues1},
-        {"Form8.withLabels1", &withLabels1},
-        {"Form8.withValues1", &withValues1},
     };
     std::map<std::string, MenuItem*> flagOff{
         {"Form8.BoldFace1", &BoldFace1},
@@ -97,9 +104,6 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         {"RedrawonResized1", &onResized1},
     };
     std::map<std::string, MenuItem*> clicks{
-        {"Form8.Forget2", &Forget2},
-        {"Form8.Similarities2", &Similarities2},
-        {"Form8.Dissimilarities1", &Dissimilarities1},
         {"Form8.KamadaKawai1", &KamadaKawai1},
         {"Form8.FruchtRein2D1", &FruchtRein2D1},
         {"Form8.FruchtRein3D1", &FruchtRein3D1},
@@ -131,9 +135,6 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
     };
     if (auto it = flagOn.find(key); it != flagOn.end()) {
         it->second->Checked = true;
-        if (key == "Form8.withLabels1" || key == "Form8.withValues1")
-            No3.Checked = false,
-            (key == "Form8.withLabels1" ? withValues1 : withLabels1).Checked = false;
         if (key == "Form8.DefinedonInputFile1")
             Select1.Checked = false;
         if (key == "Form8.AsDefinedonInputFile1")
@@ -144,6 +145,18 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
     }
     if (auto it = flagOff.find(key); it != flagOff.end()) {
         it->second->Checked = false;
+        return true;
+    }
+    if (auto it = LineFlagKeys().find(key); it != LineFlagKeys().end()) {
+        Options.*it->second = true;
+        return true;
+    }
+    if (auto it = LineMarkKeys().find(key); it != LineMarkKeys().end()) {
+        Options.MarkLines = it->second;
+        return true;
+    }
+    if (auto it = LineValueKeys().find(key); it != LineValueKeys().end()) {
+        Options.LineValues = it->second;
         return true;
     }
     if (auto it = clicks.find(key); it != clicks.end()) {
@@ -242,12 +255,8 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.Edges1.Tag" || key == "Form8.Lines1.Tag") {
-        const int t = whole();
-        const bool edges = key == "Form8.Edges1.Tag";
-        if (t == 2 || t == 3)
-            SetLineColorSource(edges, t);
-        else
-            (edges ? EdgeColorsFrom : ArcColorsFrom) = t;
+        (key == "Form8.Edges1.Tag" ? Options.EdgeColorsFrom : Options.ArcColorsFrom) =
+            static_cast<LineColorSource>(whole());
         return true;
     }
     if (key == "Form8.Fisheye") {
@@ -289,28 +298,19 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.DefinedonInputFile1", &DefinedonInputFile1},
         {"Form8.AsDefinedonInputFile1", &AsDefinedonInputFile1},
         {"Form8.realsizes1", &Realsizes1},
-        {"Form8.DifferentWidths2", &DifferentWidths2},
         {"Form8.SecondPartitionforFont1", &SecondPartitionforFont1},
         {"Form8.SelectedGroup1", &SelectedGroup1},
         {"Form8.BoldFace2", &BoldFace2},
-        {"Arrowsinthemiddle1", &Arrowsinthemiddle1},
         {"CenterLabels", &CenterLabels},
         {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
         {"RealProportions1", &RealProportions1},
         {"Drawvertex1", &Drawvertex1},
-        {"Drawattachedlines1", &Dreaattachedlines1},
         {"LabelsasTooltips1", &LabelsasTooltips1},
-        {"Greyscale1", &Greyscale1},
         {"MarkUsingVector", &VectorValues1},
         {"MarkUsingPartition", &PartitionClasses1},
         {"MarkUsingSymbols", &ShapesBelongingtoPartitionClusters1},
         {"ofVertices1", &ofVertices1},
         {"Form8.UseThirdPartitionforFontSize1", &UseThirdPartitionforFontSize1},
-        {"Form8.withLabels1", &withLabels1},
-        {"Form8.withValues1", &withValues1},
-        {"Form8.Forget2", &Forget2},
-        {"Form8.Similarities2", &Similarities2},
-        {"Form8.Dissimilarities1", &Dissimilarities1},
         {"Form8.KamadaKawai1", &KamadaKawai1},
         {"Form8.FruchtRein2D1", &FruchtRein2D1},
         {"Form8.FruchtRein3D1", &FruchtRein3D1},
@@ -359,8 +359,8 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.LabelStop", LabelStop},
         {"DecimalPlaces", DecimalPlaces},
         {"Form8.MarkVerticesUsing", MarkVerticesUsing},
-        {"Form8.Edges1.Tag", EdgeColorsFrom},
-        {"Form8.Lines1.Tag", ArcColorsFrom},
+        {"Form8.Edges1.Tag", static_cast<int>(Options.EdgeColorsFrom)},
+        {"Form8.Lines1.Tag", static_cast<int>(Options.ArcColorsFrom)},
         {"Form8.CompressionQuality1", Remembered.JpegQuality},
         {"Form8.ResizeClusters1", Remembered.ResizeClustersMillionths},
     };
@@ -368,6 +368,12 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return flag(it->second->Checked);
     if (auto it = flagOff.find(key); it != flagOff.end())
         return flag(!it->second->Checked);
+    if (auto it = LineFlagKeys().find(key); it != LineFlagKeys().end())
+        return flag(Options.*it->second);
+    if (auto it = LineMarkKeys().find(key); it != LineMarkKeys().end())
+        return flag(Options.MarkLines == it->second);
+    if (auto it = LineValueKeys().find(key); it != LineValueKeys().end())
+        return flag(Options.LineValues == it->second);
     if (auto it = reals.find(key); it != reals.end())
         return value(Real10(it->second));
     if (auto it = colors.find(key); it != colors.end())

@@ -61,21 +61,6 @@ void TForm8::SetMarkMode(std::uint8_t mode) {
                {&Labels2, &Number1, &No1, &NoLabelsnoArrows1});
 }
 
-void TForm8::SetLineColorSource(bool edges, int source) {
-    (edges ? EdgeColorsFrom : ArcColorsFrom) = source;
-    const auto from = static_cast<LineColorSource>(source);
-    if (edges)
-        ChooseItem(from == LineColorSource::Select      ? Select2
-                   : from == LineColorSource::InputFile ? DefinedonInputFile3
-                                                        : RelationNumber1,
-                   {&Select2, &DefinedonInputFile3, &RelationNumber1});
-    else
-        ChooseItem(from == LineColorSource::Select      ? Select3
-                   : from == LineColorSource::InputFile ? DefinedonInputFile2
-                                                        : RelationNumber2,
-                   {&Select3, &DefinedonInputFile2, &RelationNumber2});
-}
-
 void TForm8::SetVertexColorSource(bool border, bool fromFile) {
     MenuItem& select = border ? Select4 : Select1;
     MenuItem& file = border ? AsDefinedonInputFile1 : DefinedonInputFile1;
@@ -119,8 +104,7 @@ void TForm8::ApplyTheme(int theme) {
     VertexBorderColor = t.border;
     SetVertexColorSource(false, false);
     SetVertexColorSource(true, false);
-    SetLineColorSource(true, LineColorSource::Select);
-    SetLineColorSource(false, LineColorSource::Select);
+    Options.EdgeColorsFrom = Options.ArcColorsFrom = LineColorSource::Select;
 }
 
 void TForm8::ReportPartitionSymbols(const std::string& title) {

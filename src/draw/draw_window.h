@@ -60,7 +60,7 @@ public:
     void LetLayoutEventsThrough() override;
     bool LayoutStopAsked() const override;
     bool StopAfterFirstInterrupt() const override;
-    char LineValues() const override { return LineValueMode; }
+    char LineValues() const override { return static_cast<char>(Options.LineValues); }
     ZoomRect& LayoutZoom() override { return ZoomWindow; }
     bool& RedrawWhileMoving() override { return Options.RedrawDuringMoving; }
     void LayoutMenusChanged() const override { Changed(); }
@@ -297,12 +297,6 @@ public:
     std::string PendingPictureFile;
     double MaxAbsLineValue = 1e-7;
     std::vector<std::uint8_t> ClusterMarks;
-    char LineValueMode = 'n';
-    // Colors > Edges and Colors > Arcs: where the lines' colours come from
-    // (a LineColorSource, which the items' checks show; another number the
-    // settings file gives is kept as it is: "Form8.Edges1.Tag",
-    // "Form8.Lines1.Tag").
-    int EdgeColorsFrom = 1, ArcColorsFrom = 1;
     // JPEG > GreyScale.
     bool GreyScaleJpeg = false;
     // What the window's dialogs propose next time.
@@ -418,13 +412,6 @@ public:
     void ApplyTheme(int theme);
     void DefaultSizes();
     void ReportPartitionSymbols(const std::string& title);
-    // The line colour sources (LineColorSource).
-    int EdgeColorSource() const { return EdgeColorsFrom; }
-    int ArcColorSource() const { return ArcColorsFrom; }
-    void SetLineColorSource(bool edges, int source);
-    void SetLineColorSource(bool edges, LineColorSource source) {
-        SetLineColorSource(edges, static_cast<int>(source));
-    }
     void SetVertexColorSource(bool border, bool fromFile);
     // Settings: every option back to its default flags and choices.
     void ResetDrawSettings();

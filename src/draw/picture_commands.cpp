@@ -84,9 +84,9 @@ PictureExportArgs ViewPictureArgs(const TForm8& w) {
     a.vertexLabelMode = w.MarkVerticesUsing;
     a.pageWidth = static_cast<std::uint16_t>(w.Width);
     a.pageHeight = static_cast<std::uint16_t>(w.Height);
-    a.drawArcs = w.Arcs1.Checked;
-    a.drawEdges = w.Edges2.Checked;
-    a.lineLabelMode = w.No3.Checked ? 0 : w.withLabels1.Checked ? 1 : 2;
+    a.drawArcs = w.Options.DrawArcs;
+    a.drawEdges = w.Options.DrawEdges;
+    a.lineLabelMode = static_cast<std::uint8_t>(w.Options.MarkLines);
     a.sizeFactor = w.SizeofVertices / 8;
     return a;
 }

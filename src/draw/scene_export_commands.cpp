@@ -25,8 +25,8 @@ template <bool X3d> bool RunScene(CommandRun& r, std::span<const double> values)
     a.lineWidth = static_cast<float>(values[1] * 0.04);
     a.background = o.background;
     a.labelMode = w.MarkVerticesUsing;
-    a.drawArcs = w.Arcs1.Checked;
-    a.drawEdges = w.Edges2.Checked;
+    a.drawArcs = w.Options.DrawArcs;
+    a.drawEdges = w.Options.DrawEdges;
     if (X3d)
         ExportX3d(w.View(), o, a);
     else
@@ -47,7 +47,7 @@ bool RunX3dScene(CommandRun& r, std::span<const double> values) {
 bool RunMdlMolfile(CommandRun& r, std::span<const double> values) {
     TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
     ExportMdlMolfile(w.View(), r.files[0], w.PartitionShown, static_cast<float>(values[0]),
-                     w.Arcs1.Checked, w.Edges2.Checked);
+                     w.Options.DrawArcs, w.Options.DrawEdges);
     return true;
 }
 
@@ -67,8 +67,8 @@ bool RunKinemage(CommandRun& r, std::span<const double> values) {
         a.classPartition = a.colorPartition = r.s.CurrentPartition;
     if (partitions == KinemagePartitions::SecondForClasses)
         a.classPartition = w.ShownSecondPartition();
-    a.drawArcs = w.Arcs1.Checked;
-    a.drawEdges = w.Edges2.Checked;
+    a.drawArcs = w.Options.DrawArcs;
+    a.drawEdges = w.Options.DrawEdges;
     a.scope = static_cast<KinemageScope>(static_cast<int>(values[3]));
     ExportKinemage(w.View(), ReadSceneExportOptions(w.ExportOptionsWindow), a);
     return true;

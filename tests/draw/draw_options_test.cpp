@@ -45,10 +45,10 @@ TEST_F(OptionsTest, FontColourTurnsSecondPartitionModesOff) {
 TEST_F(OptionsTest, ThemesSetColoursAndSources) {
     Placed({{0.5, 0.5}});
     form.RelationNumber1.OnClick();
-    EXPECT_EQ(form.EdgeColorSource(), 3);
+    EXPECT_EQ(form.Options.EdgeColorsFrom, LineColorSource::RelationNumber);
     form.Blackboard1.OnClick();
     EXPECT_EQ(form.BackGroundColor, RgbColor(0, 0, 0));
-    EXPECT_EQ(form.EdgeColorSource(), 1);
+    EXPECT_EQ(form.Options.EdgeColorsFrom, LineColorSource::Select);
     EXPECT_TRUE(form.Select2.Checked);
 }
 

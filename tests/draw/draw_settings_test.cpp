@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace vanzo {
@@ -102,7 +103,7 @@ TEST_F(DrawSettingsTest, EveryDrawKeyRoundTrips) {
     EXPECT_EQ(form.Left, -8);
     EXPECT_EQ(form.MarkVerticesUsing, 2);
     EXPECT_TRUE(form.Number1.Checked);
-    EXPECT_EQ(form.LineValueMode, 's');
+    EXPECT_EQ(form.Options.LineValues, LineValueKind::Similarities);
     ASSERT_TRUE(SaveIniFile(windows, out, false));
     EXPECT_EQ(DrawLines(out), DrawLines(in));
 }
@@ -125,6 +126,44 @@ TEST_F(DrawSettingsTest, FlagsMissingFromTheFileReturnToTheirDefaults) {
     EXPECT_TRUE(form.Redrawduringmoving1.Checked);
     EXPECT_EQ(form.SizeofFont, 12); // values absent keep theirs
     EXPECT_EQ(form.SizeofVertices, 5);
+}
+
+// The lines' colour sources and marks the file gives are what the items show;
+// a colour number that names no source shows Select and is written back as
+// it came.
+TEST_F(DrawSettingsTest, LineChoicesReadShowInTheirItems) {
+    const std::vector<std::string> lines = {"Form8.withValues1", "Form8.Edges1.Tag 5",
+                                            "Form8.Lines1.Tag 3"};
+    const std::string in = Path("in.ini"), out = Path("out.ini");
+    {
+        TextFileWriter w;
+        ASSERT_TRUE(w.Open(in, {TextEncoding::Ansi, LineEnd::CrLf}));
+        for (const auto& l : lines)
+            w.WriteLine(l);
+        ASSERT_TRUE(w.Close());
+    }
+    SettingsWindows windows(s);
+    windows.Draw = &form;
+    ASSERT_TRUE(ReadDrawSettings(windows, in));
+    EXPECT_TRUE(form.withValues1.Checked);
+    EXPECT_FALSE(form.No3.Checked);
+    EXPECT_FALSE(form.withLabels1.Checked);
+    EXPECT_TRUE(form.Select2.Checked);
+    EXPECT_FALSE(form.DefinedonInputFile3.Checked);
+    EXPECT_FALSE(form.RelationNumber1.Checked);
+    EXPECT_TRUE(form.RelationNumber2.Checked);
+    EXPECT_FALSE(form.Select3.Checked);
+    ASSERT_TRUE(SaveIniFile(windows, out, false));
+    const std::vector<std::string> written = DrawLines(out);
+    for (const auto& l : lines)
+        EXPECT_NE(std::find(written.begin(), written.end(), l), written.end()) << l;
+    // Checking Select where it is checked keeps the file's number; where a
+    // sibling is checked it sets Select.
+    form.Select2.Checked = true;
+    EXPECT_EQ(static_cast<int>(form.Options.EdgeColorsFrom), 5);
+    form.Select3.Checked = true;
+    EXPECT_EQ(form.Options.ArcColorsFrom, LineColorSource::Select);
+    EXPECT_FALSE(form.RelationNumber2.Checked);
 }
 
 } // namespace

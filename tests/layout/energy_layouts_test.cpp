@@ -324,8 +324,8 @@ TEST_F(EnergyTest, WindowEventsGoThroughWhileTheDistancesAreTaken) {
     s.clock = &moving;
     form.L.InterruptNo1.OnClick();
     // Hop counts (values forgotten) and the closed line values.
-    for (char mode : {'n', 'd'}) {
-        SCOPED_TRACE(mode);
+    for (LineValueKind mode : {LineValueKind::Forget, LineValueKind::Dissimilarities}) {
+        SCOPED_TRACE(static_cast<char>(mode));
         Graph(12,
               {{1, 2},
                {2, 3},
@@ -342,7 +342,7 @@ TEST_F(EnergyTest, WindowEventsGoThroughWhileTheDistancesAreTaken) {
                {1, 7}},
               2);
         AddLine(s, *s.CurrentNetwork, 3, 9, 1, 1, 5, true);
-        form.LineValueMode = mode;
+        form.Options.LineValues = mode;
         int beforeFirstPicture = 0;
         bool painted = false;
         form.ProcessMessages = [&] { beforeFirstPicture += painted ? 0 : 1; };

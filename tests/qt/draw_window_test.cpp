@@ -109,8 +109,8 @@ TEST_F(DrawWindowQt, EachDrawingModePaintsThePicture) {
          [&] {
              form.withValues1.Checked = true;
              form.No3.Checked = false;
-             form.SetLineColorSource(true, 3);
-             form.SetLineColorSource(false, 3);
+             form.Options.EdgeColorsFrom = LineColorSource::RelationNumber;
+             form.Options.ArcColorsFrom = LineColorSource::RelationNumber;
          }},
         {"draw_dark_theme.png", [&] { form.ApplyTheme(1); }},
     };

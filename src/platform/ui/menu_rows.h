@@ -118,6 +118,21 @@ struct MenuRowOf : MenuRowShape<Window, MenuRowOf<Window, Options>> {
         };
         return r;
     }
+    // A radio item that shows the value a choice falls back on: checked while
+    // the choice has none of the values its siblings show (Others; a number
+    // the settings file gave that names no value, which stays), and checking
+    // it while a sibling is checked sets Value.
+    template <auto Field, auto Value, auto... Others>
+    constexpr MenuRowOf ShowsChoiceOtherwise() const {
+        MenuRowOf r = *this;
+        r.radio = true;
+        r.isOn = [](const Options& o) -> bool { return ((o.*Field != Others) && ...); };
+        r.turn = [](Options& o, bool on) {
+            if (on && ((o.*Field == Others) || ...))
+                o.*Field = Value;
+        };
+        return r;
+    }
 
     constexpr MenuRowOf Runs(Handler h) const {
         MenuRowOf r = *this;
