@@ -303,8 +303,6 @@ public:
     // settings file gives is kept as it is: "Form8.Edges1.Tag",
     // "Form8.Lines1.Tag").
     int EdgeColorsFrom = 1, ArcColorsFrom = 1;
-    // JPEG > GreyScale.
-    bool GreyScaleJpeg = false;
     // What the window's dialogs propose next time.
     DrawRememberedValues Remembered;
 

@@ -72,7 +72,7 @@ bool RunJpegPicture(CommandRun& r, std::span<const double> values) {
     if (values[0] >= 1)
         w.Remembered.JpegQuality = static_cast<int>(std::min(values[0], 100.0));
     if (values[1] >= 1)
-        w.GreyScaleJpeg = true;
+        w.Options.JpegGreyScale = true;
     return SavePicture(r, picture_params::JpegFile[0].defaultExtension);
 }
 

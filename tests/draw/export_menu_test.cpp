@@ -160,7 +160,7 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     form.X.CompressionQuality1.OnClick();
     EXPECT_EQ(form.Remembered.JpegQuality, 75);
     form.X.GreyScale2.OnClick();
-    EXPECT_TRUE(form.GreyScaleJpeg);
+    EXPECT_TRUE(form.Options.JpegGreyScale);
     Placed({{0.1, 0.2}, {0.3, 0.9}});
     dialogs.AddAnswer("1-3,6");
     form.Relations2.OnClick();
@@ -187,6 +187,14 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     std::size_t p = 28;
     ASSERT_TRUE(other.ReadDrawKey("Form8.LocateVosviewer1.Hint", lines[0], p));
     EXPECT_EQ(other.Remembered.VosviewerProgram, "/opt/vos viewer/VOSviewer");
+    // The JPEG GreyScale item shows what the settings file set, and a reset
+    // clears both.
+    p = 18;
+    ASSERT_TRUE(other.ReadDrawKey("Form8.GreyScaleJPG", "Form8.GreyScaleJPG", p));
+    EXPECT_TRUE(other.X.GreyScale2.Checked);
+    other.ResetDrawSettings();
+    EXPECT_FALSE(other.X.GreyScale2.Checked);
+    EXPECT_FALSE(other.Options.JpegGreyScale);
 }
 
 // Compression Quality proposes the quality the pictures are saved with, as
