@@ -139,8 +139,12 @@ bool RunSvgPicture(CommandRun& r, std::span<const double> values) {
                 DialogsOf(s).ShowMessage("Two partitions used:\n  The first will determine "
                                          "colors.\n  The second will determine clusters.");
         } else {
+            // A line takes its classes from the second partition and its
+            // colours from the third, each when it has the network's size.
             const clu1* second = w.ShownSecondPartition();
+            const clu1* third = w.ShownThirdPartition();
             a.classPartition = second != nullptr ? second : s.CurrentPartition;
+            a.colorPartition = third != nullptr ? third : s.CurrentPartition;
         }
     }
     if (r.fromMenu)
