@@ -4,6 +4,7 @@
 
 #include "core/frame/command_frame.h"
 #include "draw/draw_command_item.h"
+#include "draw/draw_menu_handlers.h"
 #include "draw/draw_window.h"
 #include "draw/export_menu_handlers.h"
 #include "draw/picture_commands.h"
@@ -52,13 +53,13 @@ template <PictureKind K> void SvgPageDialog(const TForm8& w, FileParam& file) {
         file.filter = "HTML with SVG (*.htm)|*.htm";
 }
 template <PictureKind K> bool SvgKindAndStyle(TForm8& w, std::span<double> values) {
-    const ExportMenus& x = w.X;
+    const DrawOptions& o = w.Options;
     values[0] = static_cast<double>(K);
-    values[1] = K == PictureKind::SvgMultipleRelations ? 1
-                : K == PictureKind::SvgLineValuesNested || K == PictureKind::SvgLineValuesClasses
-                    ? SvgLineValueStyle(x.UseColors1.Checked, x.UseGrayScale1.Checked,
-                                        x.DifferentWidths1.Checked)
-                    : 0;
+    values[1] =
+        K == PictureKind::SvgMultipleRelations ? 1
+        : K == PictureKind::SvgLineValuesNested || K == PictureKind::SvgLineValuesClasses
+            ? SvgLineValueStyle(o.SvgLineValueColors, o.SvgLineValueGrey, o.SvgLineValueWidths)
+            : 0;
     return true;
 }
 template <PictureKind K>
@@ -88,17 +89,27 @@ std::span<const DrawMenuRow> DrawExportMenuRows() {
         Item(5, "NestedClasses2", "Nested Classes").Runs(SvgItem<PictureKind::SvgLineValuesNested>),
         Item(5, "Classes2", "Classes").Runs(SvgItem<PictureKind::SvgLineValuesClasses>),
         Item(5, "Options2", "Options"),
-        Item(6, "UseColors1", "Different Colors").Runs(&SvgColors),
-        Item(6, "UseGrayScale1", "GreyScale").Runs(&SvgGreyScale),
-        Item(6, "DifferentWidths1", "Different Widths").Runs(&SvgWidths),
+        Item(6, "UseColors1", "Different Colors")
+            .Runs(&ToggleSvgColors)
+            .Shows<&DrawOptions::SvgLineValueColors>(),
+        Item(6, "UseGrayScale1", "GreyScale")
+            .Runs(&ToggleSvgGreyScale)
+            .Shows<&DrawOptions::SvgLineValueGrey>(),
+        Item(6, "DifferentWidths1", "Different Widths")
+            .Runs(&ToggleItem)
+            .Shows<&DrawOptions::SvgLineValueWidths>(),
         Item(4, "MultipleNetworks1", "Multiple Relations Network")
             .Runs(SvgItem<PictureKind::SvgMultipleRelations>),
-        Item(4, "All1", "Current and all Subsequent").Runs(&SvgSeries),
-        Item(4, "CreatealsoPDF1", "Create PDF also").Runs(&SvgAlsoPdf),
+        Item(4, "All1", "Current and all Subsequent")
+            .Runs(&ToggleSvgSeries)
+            .Shows<&DrawOptions::SvgSeries>(),
+        Item(4, "CreatealsoPDF1", "Create PDF also")
+            .Runs(&ToggleSvgAlsoPdf)
+            .Shows<&DrawOptions::SvgAlsoPdf>(),
         Item(3, "JPEG1", "JPEG"),
         Item(4, "Run2", "Run").Runs(&DrawCommandItem<JpegPictureItem>),
         Item(4, "CompressionQuality1", "Compression Quality").Runs(&JpegQuality),
-        Item(4, "GreyScale2", "GreyScale").Runs(&JpegGreyScale),
+        Item(4, "GreyScale2", "GreyScale").Runs(&ToggleItem).Shows<&DrawOptions::JpegGreyScale>(),
         Item(3, "Bitmap1", "Bitmap").Runs(&DrawCommandItem<BitmapPictureItem>),
         Item(3, "VOSviewer1", "VOSviewer"),
         Item(4, "SendtoVosviewer1", "Send to VOSviewer").Runs(&SendToVosviewerItem),

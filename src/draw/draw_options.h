@@ -47,6 +47,20 @@ struct DrawOptions : LayoutOptions {
     bool RedrawDuringMoving = true;
 
     // ---- Export
+    // Export > 2D > SVG > Current and all Subsequent: the item writes a
+    // picture of each of the objects the window steps to (no settings key).
+    bool SvgSeries = false;
+    // Export > 2D > SVG > Create PDF also ("Form8.CreatealsoPDF1").
+    bool SvgAlsoPdf = false;
+    // Export > 2D > SVG > Line Values > Options: Different Colors
+    // ("UseColors1"), GreyScale ("UseGrayScale1"; checking one of the two
+    // clears the other) and Different Widths ("DifferentWidths1").
+    bool SvgLineValueColors = false;
+    bool SvgLineValueGrey = false;
+    bool SvgLineValueWidths = false;
+    // Export > 2D > JPEG > GreyScale ("Form8.GreyScaleJPG"): the JPEG
+    // pictures are saved in grey.
+    bool JpegGreyScale = false;
 };
 
 } // namespace vanzo

@@ -913,7 +913,7 @@ void TForm8::SavePendingPicture() {
     const bool jpeg = before.find("jp") != std::string::npos;
     bool ok = true;
     if (jpeg)
-        ok = Picture->SaveJpeg(file, Remembered.JpegQuality, GreyScaleJpeg);
+        ok = Picture->SaveJpeg(file, Remembered.JpegQuality, Options.JpegGreyScale);
     else if (file == "Copy to Clipboard")
         ok = Picture->CopyToClipboard();
     else
@@ -933,7 +933,8 @@ void TForm8::SavePendingPicture() {
     line += (ThirdPartitionWanted() ? number(ShownThirdPartition()) : "0") + " ";
     line += "\"" + file + "\"";
     if (jpeg)
-        line += " " + IntToString(Remembered.JpegQuality) + " " + (GreyScaleJpeg ? "1" : "0");
+        line +=
+            " " + IntToString(Remembered.JpegQuality) + " " + (Options.JpegGreyScale ? "1" : "0");
     AppendLogLine(s_, line);
 }
 

@@ -71,7 +71,6 @@ void TForm8::ResetDrawSettings() {
     UseThirdPartitionforFontSize1.Visible = true;
     UseThirdPartitionforColorofSymbols1.Visible = false;
     ShowHint = false;
-    GreyScaleJpeg = false;
     ResetLayoutSettings();
     ResetExportMenuSettings();
     SetMarkMode(MarkMode::Labels);
@@ -273,10 +272,6 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         Remembered.JpegQuality = whole();
         return true;
     }
-    if (key == "Form8.GreyScaleJPG") {
-        GreyScaleJpeg = true;
-        return true;
-    }
     if (key == "Form8.ResizeClusters1") {
         Remembered.ResizeClustersMillionths = whole();
         return true;
@@ -392,8 +387,6 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return value(Remembered.FishEyeAmount);
     if (key == "Form8.RenderingRefreshPeriod")
         return value(Remembered.RefreshPeriod);
-    if (key == "Form8.GreyScaleJPG")
-        return flag(GreyScaleJpeg);
     return LayoutKeyLines(key, out) || ExportMenuKeyLines(key, out);
 }
 

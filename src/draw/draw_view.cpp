@@ -61,8 +61,8 @@ DrawingView TForm8::View() {
     v.stepVectors = Vector3.Checked || NetworkVector1.Checked || PartitionVector1.Checked ||
                     NetworkPartitionVector1.Checked;
     v.svgControls = Remembered.SvgForm == SvgPage::WithControls;
-    v.lineValueColors = X.UseColors1.Checked;
-    v.createAlsoPdf = X.CreatealsoPDF1.Checked;
+    v.lineValueColors = Options.SvgLineValueColors;
+    v.createAlsoPdf = Options.SvgAlsoPdf;
     v.inkscapePath = InkscapePath;
     v.stepToNext = [this] {
         StepToNextDrawObjects();

@@ -297,8 +297,6 @@ public:
     std::string PendingPictureFile;
     double MaxAbsLineValue = 1e-7;
     std::vector<std::uint8_t> ClusterMarks;
-    // JPEG > GreyScale.
-    bool GreyScaleJpeg = false;
     // What the window's dialogs propose next time.
     DrawRememberedValues Remembered;
 

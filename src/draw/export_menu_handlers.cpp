@@ -37,40 +37,50 @@ FileDialogRequest SaveRequest(const Session& s, const std::string& filter,
     return r;
 }
 
+// The flags of the menu kept in the settings file, each under its key.
+const std::map<std::string, bool DrawOptions::*>& ExportMenuFlags() {
+    static const std::map<std::string, bool DrawOptions::*> flags{
+        {"Form8.CreatealsoPDF1", &DrawOptions::SvgAlsoPdf},
+        {"UseColors1", &DrawOptions::SvgLineValueColors},
+        {"UseGrayScale1", &DrawOptions::SvgLineValueGrey},
+        {"DifferentWidths1", &DrawOptions::SvgLineValueWidths},
+        {"Form8.GreyScaleJPG", &DrawOptions::JpegGreyScale}};
+    return flags;
+}
+
 } // namespace
 
 // ---- SVG pictures
 
-void SvgSeries(TForm8& w, MenuItem& item) {
-    item.Checked = !item.Checked;
-    if (item.Checked)
+void ToggleSvgSeries(TForm8& w, MenuItem&) {
+    bool& series = w.Options.SvgSeries;
+    series = !series;
+    if (series)
         DialogsOf(w.S()).ShowMessage(
             "Do not forget to set appropriate options in Options/PreviousNext/Apply to!");
 }
 
 // ---- SVG options
 
-void SvgColors(TForm8& w, MenuItem& item) {
-    item.Checked = !item.Checked;
-    if (item.Checked)
-        w.X.UseGrayScale1.Checked = false;
+void ToggleSvgColors(TForm8& w, MenuItem&) {
+    DrawOptions& o = w.Options;
+    o.SvgLineValueColors = !o.SvgLineValueColors;
+    if (o.SvgLineValueColors)
+        o.SvgLineValueGrey = false;
 }
 
-void SvgGreyScale(TForm8& w, MenuItem& item) {
-    item.Checked = !item.Checked;
-    if (item.Checked)
-        w.X.UseColors1.Checked = false;
+void ToggleSvgGreyScale(TForm8& w, MenuItem&) {
+    DrawOptions& o = w.Options;
+    o.SvgLineValueGrey = !o.SvgLineValueGrey;
+    if (o.SvgLineValueGrey)
+        o.SvgLineValueColors = false;
 }
 
-void SvgWidths(TForm8&, MenuItem& item) {
-    item.Checked = !item.Checked;
-}
-
-void SvgAlsoPdf(TForm8& w, MenuItem& item) {
-    item.Checked = !item.Checked;
-    if (item.Checked &&
-        !CheckInkscapeLocated(w.S(), w.InkscapePath ? w.InkscapePath() : std::string()))
-        item.Checked = false;
+void ToggleSvgAlsoPdf(TForm8& w, MenuItem&) {
+    bool& pdf = w.Options.SvgAlsoPdf;
+    pdf = !pdf;
+    if (pdf && !CheckInkscapeLocated(w.S(), w.InkscapePath ? w.InkscapePath() : std::string()))
+        pdf = false;
 }
 
 // ---- The clipboard and the JPEG options
@@ -86,11 +96,6 @@ void JpegQuality(TForm8& w, MenuItem&) {
     if (InputIntegerInRange(w.S(), "Compression quality", " Input integer in range [0..100]", q, 0,
                             100))
         w.Remembered.JpegQuality = q;
-}
-
-void JpegGreyScale(TForm8& w, MenuItem& item) {
-    w.GreyScaleJpeg = !w.GreyScaleJpeg;
-    item.Checked = w.GreyScaleJpeg;
 }
 
 // ---- VOSviewer
@@ -154,19 +159,14 @@ void DrawRelations(TForm8& w, MenuItem&) {
 }
 
 void TForm8::ResetExportMenuSettings() {
-    for (MenuItem* m : {&X.CreatealsoPDF1, &X.UseColors1, &X.UseGrayScale1, &X.DifferentWidths1})
-        m->Checked = false;
+    for (const auto& [key, flag] : ExportMenuFlags())
+        Options.*flag = false;
     Remembered.SvgForm = SvgPage::WithControls;
-    X.GreyScale2.Checked = false;
 }
 
 bool TForm8::ReadExportMenuKey(const std::string& key, const std::string& line, std::size_t p) {
-    const std::map<std::string, MenuItem*> flags{{"Form8.CreatealsoPDF1", &X.CreatealsoPDF1},
-                                                 {"UseColors1", &X.UseColors1},
-                                                 {"UseGrayScale1", &X.UseGrayScale1},
-                                                 {"DifferentWidths1", &X.DifferentWidths1}};
-    if (auto it = flags.find(key); it != flags.end()) {
-        it->second->Checked = true;
+    if (auto it = ExportMenuFlags().find(key); it != ExportMenuFlags().end()) {
+        Options.*it->second = true;
         return true;
     }
     if (key == "Form8.SVGwithoutControls") {
@@ -182,12 +182,8 @@ bool TForm8::ReadExportMenuKey(const std::string& key, const std::string& line, 
 }
 
 bool TForm8::ExportMenuKeyLines(const std::string& key, std::vector<std::string>& lines) const {
-    const std::map<std::string, const MenuItem*> flags{{"Form8.CreatealsoPDF1", &X.CreatealsoPDF1},
-                                                       {"UseColors1", &X.UseColors1},
-                                                       {"UseGrayScale1", &X.UseGrayScale1},
-                                                       {"DifferentWidths1", &X.DifferentWidths1}};
-    if (auto it = flags.find(key); it != flags.end()) {
-        if (it->second->Checked)
+    if (auto it = ExportMenuFlags().find(key); it != ExportMenuFlags().end()) {
+        if (Options.*it->second)
             lines.push_back(key);
         return true;
     }

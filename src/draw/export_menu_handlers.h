@@ -9,14 +9,13 @@ namespace vanzo {
 class TForm8;
 class MenuItem;
 
-void SvgSeries(TForm8& w, MenuItem& item);
-void SvgColors(TForm8& w, MenuItem& item);
-void SvgGreyScale(TForm8& w, MenuItem& item);
-void SvgWidths(TForm8& w, MenuItem& item);
-void SvgAlsoPdf(TForm8& w, MenuItem& item);
+// The SVG options of the window's DrawOptions: each toggles its own.
+void ToggleSvgSeries(TForm8& w, MenuItem& item);
+void ToggleSvgColors(TForm8& w, MenuItem& item);
+void ToggleSvgGreyScale(TForm8& w, MenuItem& item);
+void ToggleSvgAlsoPdf(TForm8& w, MenuItem& item);
 void CopyPicture(TForm8& w, MenuItem& item);
 void JpegQuality(TForm8& w, MenuItem& item);
-void JpegGreyScale(TForm8& w, MenuItem& item);
 void SendToVosviewerItem(TForm8& w, MenuItem& item);
 void LocateVosviewer(TForm8& w, MenuItem& item);
 void ShowExportOptions(TForm8& w, MenuItem& item);

@@ -72,7 +72,7 @@ bool RunJpegPicture(CommandRun& r, std::span<const double> values) {
     if (values[0] >= 1)
         w.Remembered.JpegQuality = static_cast<int>(std::min(values[0], 100.0));
     if (values[1] >= 1)
-        w.GreyScaleJpeg = true;
+        w.Options.JpegGreyScale = true;
     return SavePicture(r, picture_params::JpegFile[0].defaultExtension);
 }
 
@@ -139,8 +139,12 @@ bool RunSvgPicture(CommandRun& r, std::span<const double> values) {
                 DialogsOf(s).ShowMessage("Two partitions used:\n  The first will determine "
                                          "colors.\n  The second will determine clusters.");
         } else {
+            // A line takes its classes from the second partition and its
+            // colours from the third, each when it has the network's size.
             const clu1* second = w.ShownSecondPartition();
+            const clu1* third = w.ShownThirdPartition();
             a.classPartition = second != nullptr ? second : s.CurrentPartition;
+            a.colorPartition = third != nullptr ? third : s.CurrentPartition;
         }
     }
     if (r.fromMenu)

@@ -79,7 +79,7 @@ bool WriteSvgPictures(TForm8& draw, PictureExportArgs a, const std::string& name
         draw.FreeClusterMarks();
         return ok;
     };
-    if (!draw.X.All1.Checked)
+    if (!draw.Options.SvgSeries)
         return one(name);
     const bool same = a.classPartition == a.colorPartition;
     for (int k = 1; k <= 9998; ++k) {

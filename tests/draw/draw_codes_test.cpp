@@ -64,7 +64,9 @@ TEST_F(DrawCodesTest, DrawWindowOffPaintsNothingButLogsDraw) {
     EXPECT_EQ(painted, 0);
     EXPECT_TRUE(form.PendingPictureFile.empty());
     EXPECT_EQ(form.Remembered.JpegQuality, 80);
-    EXPECT_TRUE(form.GreyScaleJpeg);
+    EXPECT_TRUE(form.Options.JpegGreyScale);
+    // The item shows the grey scale the line set.
+    EXPECT_TRUE(form.X.GreyScale2.Checked);
     ASSERT_TRUE(Run("E 1 DRAW 0 0 0 0 0"));
     EXPECT_EQ(painted, 0);
     EXPECT_EQ(LogBody().back(), "E 1 DRAW 0 0 0 0 0");

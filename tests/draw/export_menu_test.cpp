@@ -160,7 +160,7 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     form.X.CompressionQuality1.OnClick();
     EXPECT_EQ(form.Remembered.JpegQuality, 75);
     form.X.GreyScale2.OnClick();
-    EXPECT_TRUE(form.GreyScaleJpeg);
+    EXPECT_TRUE(form.Options.JpegGreyScale);
     Placed({{0.1, 0.2}, {0.3, 0.9}});
     dialogs.AddAnswer("1-3,6");
     form.Relations2.OnClick();
@@ -187,6 +187,14 @@ TEST_F(ExportMenuTest, JpegOptionsRelationsAndKeys) {
     std::size_t p = 28;
     ASSERT_TRUE(other.ReadDrawKey("Form8.LocateVosviewer1.Hint", lines[0], p));
     EXPECT_EQ(other.Remembered.VosviewerProgram, "/opt/vos viewer/VOSviewer");
+    // The JPEG GreyScale item shows what the settings file set, and a reset
+    // clears both.
+    p = 18;
+    ASSERT_TRUE(other.ReadDrawKey("Form8.GreyScaleJPG", "Form8.GreyScaleJPG", p));
+    EXPECT_TRUE(other.X.GreyScale2.Checked);
+    other.ResetDrawSettings();
+    EXPECT_FALSE(other.X.GreyScale2.Checked);
+    EXPECT_FALSE(other.Options.JpegGreyScale);
 }
 
 // Compression Quality proposes the quality the pictures are saved with, as
@@ -269,6 +277,50 @@ TEST_F(ExportMenuTest, SvgCommandChoosesFilterPartitionsAndRefusesEqualValues) {
     dialogs.AddAnswer(Path("pic.htm") + "\t1");
     form.X.General1.OnClick();
     EXPECT_EQ(form.Remembered.SvgForm, SvgPage::Html);
+}
+
+// The line-value options give the SVG items' style (Different Colors and
+// GreyScale exclude each other); Current and all Subsequent reminds of the
+// objects to step to and writes the pictures as a series.
+TEST_F(ExportMenuTest, SvgOptionItemsGiveTheStyleAndTheSeries) {
+    net1& net = Placed({{0.1, 0.2}, {0.3, 0.9}});
+    AddLine(net, 1, 2, 1, 1, 1.0, false);
+    AddLine(net, 2, 1, 1, 1, 2.0, false);
+    ExportMenus& x = form.X;
+    const struct {
+        std::vector<MenuItem*> clicks;
+        const char* style;
+    } cases[] = {{{}, " 7 1"},
+                 {{&x.UseColors1}, " 7 2"},
+                 {{&x.UseGrayScale1}, " 7 3"},
+                 {{&x.DifferentWidths1}, " 7 4"},
+                 {{&x.UseColors1, &x.DifferentWidths1}, " 7 6"},
+                 {{&x.UseColors1, &x.UseGrayScale1, &x.DifferentWidths1}, " 7 5"},
+                 {{&x.UseGrayScale1, &x.UseColors1}, " 7 2"},
+                 {{&x.UseColors1, &x.UseColors1}, " 7 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        form.Options.SvgLineValueColors = form.Options.SvgLineValueGrey = false;
+        form.Options.SvgLineValueWidths = false;
+        for (MenuItem* item : c.clicks)
+            item->OnClick();
+        dialogs.AddAnswer(Path("lv.svg") + "\t2");
+        x.Classes2.OnClick();
+        EXPECT_TRUE(LastLog().ends_with(c.style)) << LastLog();
+    }
+    EXPECT_FALSE(x.UseGrayScale1.Checked);
+    EXPECT_FALSE(x.UseColors1.Checked);
+    x.All1.OnClick();
+    EXPECT_TRUE(form.Options.SvgSeries);
+    EXPECT_TRUE(x.All1.Checked);
+    EXPECT_EQ(dialogs.MessageTexts().back(),
+              "Do not forget to set appropriate options in Options/PreviousNext/Apply to!");
+    dialogs.AddAnswer(Path("ser.svg") + "\t2");
+    x.General1.OnClick();
+    EXPECT_TRUE(FileExists(Path("ser0001.svg")));
+    EXPECT_FALSE(FileExists(Path("ser.svg")));
+    x.All1.OnClick();
+    EXPECT_FALSE(form.Options.SvgSeries);
 }
 
 } // namespace

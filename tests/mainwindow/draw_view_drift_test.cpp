@@ -300,7 +300,8 @@ TEST_F(DrawViewDrift, EpsPicturesOnBothPaths) {
 // The SVG pictures: the item's kind and style against the line's, the same
 // file and log line from the same view; the lines each kind needs, said
 // alike; the item's name gets its ending, the line's kind and style are
-// checked; the item alone tells of a second partition's classes.
+// checked; the item alone tells of a second partition's classes; a line
+// colours by the third partition it names, the item by the first.
 TEST_F(DrawViewDrift, SvgPicturesOnBothPaths) {
     if (!FullVertexData)
         GTEST_SKIP() << "the large editions keep no vertex records";
@@ -316,6 +317,10 @@ TEST_F(DrawViewDrift, SvgPicturesOnBothPaths) {
         bool written;         // the line-value classes ask their bounds first
         std::vector<std::string> menuMessages, lineMessages;
         std::string logged;
+        // A third partition of the network's size, shown: the line colours
+        // by it, the item by the first (its picture is the item's with the
+        // third partition as the current one).
+        bool thirdPartition = false;
     };
     const std::string noLines = "There are no lines in network.";
     auto WithoutDate = [](const std::string& svg) {
@@ -425,6 +430,18 @@ TEST_F(DrawViewDrift, SvgPicturesOnBothPaths) {
          {twoPartitions},
          {},
          "E 1 SVG 1 0 0 0 0 \"p.svg\" 3 0"},
+        // The colours of the third partition on the line.
+        {"General1",
+         "p.svg\t2",
+         "E 1 SVG 1 0 0 0 2 \"p.svg\" 1 0",
+         true,
+         true,
+         false,
+         true,
+         {},
+         {},
+         "E 1 SVG 1 0 0 0 0 \"p.svg\" 1 0",
+         true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -442,6 +459,14 @@ TEST_F(DrawViewDrift, SvgPicturesOnBothPaths) {
                 w->s.CurrentPartition->vsebina = "2. Second";
                 w->f.Drugipart.Visible = true;
                 w->f.Drugipart.Text = w->s.CurrentPartition->vsebina;
+                w->s.CurrentPartition = first;
+            }
+            if (c.thirdPartition) {
+                clu1* first = w->s.CurrentPartition;
+                w->Partition(4, 3);
+                w->s.CurrentPartition->vsebina = "2. Third";
+                w->f.TretjiPart.Visible = true;
+                w->f.TretjiPart.Text = w->s.CurrentPartition->vsebina;
                 w->s.CurrentPartition = first;
             }
             w->draw.Remembered.SvgForm = SvgPage::WithControls;
@@ -466,7 +491,15 @@ TEST_F(DrawViewDrift, SvgPicturesOnBothPaths) {
         const DrawOutcome byLine = macro->Outcome();
         EXPECT_EQ(byLine.messages, c.lineMessages);
         EXPECT_EQ(byLine.logged, c.logged);
-        if (*c.item != '\0') {
+        if (c.thirdPartition) {
+            const std::string byThird = WithoutDate(DrawWorld::ReadBytes("p.svg"));
+            EXPECT_NE(byThird, picture);
+            auto third = world("third" + std::to_string(n) + ".log");
+            third->draw.PartitionShown = true;
+            third->s.CurrentPartition = third->s.CurrentPartition->nasl;
+            third->DrawItem(c.item, c.answers);
+            EXPECT_EQ(WithoutDate(DrawWorld::ReadBytes("p.svg")), byThird);
+        } else if (*c.item != '\0') {
             EXPECT_EQ(WithoutDate(DrawWorld::ReadBytes("p.svg")), picture);
         }
         std::filesystem::remove("p.svg");
