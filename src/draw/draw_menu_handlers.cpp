@@ -373,11 +373,6 @@ void DisplaySymbols(TForm8& w, MenuItem&) {
 
 // ---- Values of Lines, Layout
 
-void ReadLineValues(TForm8& w, MenuItem& item, LineValueKind kind) {
-    w.LineValueMode = static_cast<char>(kind);
-    CheckRadioItem(w, item);
-}
-
 void AskDecimalPlaces(TForm8& w, MenuItem&) {
     std::int64_t d = w.DecimalPlaces;
     // Cancel keeps the old value.
@@ -437,11 +432,12 @@ void DefaultOptions(TForm8& w, MenuItem&) {
     w.DifferentWidths2.Checked = w.Greyscale1.Checked = false;
     w.Edges2.Checked = w.Arcs1.Checked = true;
     w.DefaultSizes();
-    for (MenuItem* m : {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
-                        &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1,
-                        &w.RealProportions1, &w.Arrowsinthemiddle1, &w.Drawvertex1,
-                        &w.Dreaattachedlines1, &w.UseThirdPartitionforColorofSymbols1})
+    for (MenuItem* m :
+         {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
+          &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1, &w.Arrowsinthemiddle1,
+          &w.Drawvertex1, &w.Dreaattachedlines1, &w.UseThirdPartitionforColorofSymbols1})
         m->Checked = false;
+    w.Options.RealProportions = false;
     w.ShowHint = false;
     w.SecondPartitionforFont1.Visible = false;
     w.UseThirdPartitionforFontSize1.Visible = false;
@@ -562,12 +558,12 @@ void ScrollBarsOnOff(TForm8& w, MenuItem&) {
 
 void FixX(TForm8& w, MenuItem& item) {
     item.Checked = !item.Checked;
-    w.radius1.Checked = false;
+    w.Options.FixRadius = false;
 }
 
 void FixRadius(TForm8& w, MenuItem& item) {
     item.Checked = !item.Checked;
-    w.x2.Checked = w.y2.Checked = false;
+    w.Options.FixX = w.Options.FixY = false;
     Redraw(w);
 }
 

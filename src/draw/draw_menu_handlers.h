@@ -72,10 +72,6 @@ void DefaultSymbols(TForm8& w, MenuItem&);
 void DisplaySymbols(TForm8& w, MenuItem&);
 
 // ---- Values of Lines, Layout
-void ReadLineValues(TForm8& w, MenuItem& item, LineValueKind kind);
-template <LineValueKind Kind> void LineValuesItem(TForm8& w, MenuItem& item) {
-    ReadLineValues(w, item, Kind);
-}
 void AskDecimalPlaces(TForm8& w, MenuItem&);
 void ShowSubLabel(TForm8& w, MenuItem&);
 void AskRefreshPeriod(TForm8& w, MenuItem& item);

@@ -6,6 +6,7 @@
 #include "draw/draw_window.h"
 
 #include <map>
+#include <string_view>
 
 namespace vanzo {
 
@@ -15,33 +16,66 @@ std::string Real10(double x) {
     return RealToString(x, 0, 10);
 }
 
+// The options of DrawOptions the settings file keeps, each key standing for
+// one value of a field: the key is written while the field has that value,
+// and reading the key gives the field that value; before a file is read the
+// field gets its default. A flag has one key, for on or for off; a choice
+// has a key for each of its values.
+struct OptionKey {
+    std::string_view key;
+    bool (*holds)(const DrawOptions&);
+    void (*give)(DrawOptions&);
+    void (*reset)(DrawOptions&);
+};
+template <auto Field, auto Value> constexpr OptionKey KeyOf(std::string_view key) {
+    return {key, [](const DrawOptions& o) -> bool { return o.*Field == Value; },
+            [](DrawOptions& o) { o.*Field = Value; },
+            [](DrawOptions& o) { o.*Field = DrawOptions{}.*Field; }};
+}
+constexpr OptionKey OptionKeys[] = {
+    KeyOf<&DrawOptions::LineValues, LineValueKind::Forget>("Form8.Forget2"),
+    KeyOf<&DrawOptions::LineValues, LineValueKind::Similarities>("Form8.Similarities2"),
+    KeyOf<&DrawOptions::LineValues, LineValueKind::Dissimilarities>("Form8.Dissimilarities1"),
+    KeyOf<&DrawOptions::RestoreAfterMoving, true>("RestoreCoordinatesafterMoving1"),
+    KeyOf<&DrawOptions::RealProportions, true>("RealProportions1"),
+    KeyOf<&DrawOptions::RedrawDuringMoving, false>("Redrawduringmoving1"),
+    KeyOf<&DrawOptions::RedrawAfterMoving, false>("Redrawaftermoving1"),
+    KeyOf<&DrawOptions::RedrawOnPaint, false>("Redrawonpaint1"),
+    KeyOf<&DrawOptions::RedrawOnResize, false>("RedrawonResized1"),
+    KeyOf<&DrawOptions::LayoutAfterStep, StepLayout::KamadaKawai>("Form8.KamadaKawai1"),
+    KeyOf<&DrawOptions::LayoutAfterStep, StepLayout::Fruchterman2D>("Form8.FruchtRein2D1"),
+    KeyOf<&DrawOptions::LayoutAfterStep, StepLayout::Fruchterman3D>("Form8.FruchtRein3D1"),
+    KeyOf<&DrawOptions::LayoutAfterStep, StepLayout::No>("Form8.No2"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::Network>("Form8.Network3"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::Partition>("Form8.Partition3"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::Vector>("Form8.Vector3"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::NetworkPartition>("Form8.NetworkPartition1"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::NetworkVector>("Form8.NetworkVector1"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::PartitionVector>("Form8.PartitionVector1"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::NetworkPartitionVector>(
+        "Form8.NetworkPartitionVector1"),
+};
+
+const OptionKey* FindOptionKey(const std::string& key) {
+    for (const OptionKey& o : OptionKeys)
+        if (o.key == key)
+            return &o;
+    return nullptr;
+}
+
 } // namespace
 
 void TForm8::ResetDrawSettings() {
-    for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &LabelswithTransparentBackGround1,
-                        &onpaint1, &onResized1, &BoldFace1})
+    for (MenuItem* m : {&LabelswithTransparentBackGround1, &BoldFace1})
         m->Checked = true;
-    for (MenuItem* m : {&RestoreCoordinatesafterMoving1,
-                        &RealProportions1,
-                        &Arrowsinthemiddle1,
-                        &CenterLabels,
-                        &ofVertices1,
-                        &Drawvertex1,
-                        &Dreaattachedlines1,
-                        &Realsizes1,
-                        &DifferentWidths2,
-                        &Greyscale1,
-                        &withLabels1,
-                        &withValues1,
-                        &BoldFace2,
-                        &VectorValues1,
-                        &PartitionClasses1,
-                        &ShapesBelongingtoPartitionClusters1,
-                        &SecondPartitionforFont1,
-                        &UseThirdPartitionforFontSize1,
-                        &UseThirdPartitionforColorofSymbols1,
-                        &LabelsasTooltips1,
-                        &SelectedGroup1})
+    for (const OptionKey& o : OptionKeys)
+        o.reset(Options);
+    for (MenuItem* m :
+         {&Arrowsinthemiddle1, &CenterLabels, &ofVertices1, &Drawvertex1, &Dreaattachedlines1,
+          &Realsizes1, &DifferentWidths2, &Greyscale1, &withLabels1, &withValues1, &BoldFace2,
+          &VectorValues1, &PartitionClasses1, &ShapesBelongingtoPartitionClusters1,
+          &SecondPartitionforFont1, &UseThirdPartitionforFontSize1,
+          &UseThirdPartitionforColorofSymbols1, &LabelsasTooltips1, &SelectedGroup1})
         m->Checked = false;
     No3.Checked = true;
     ofVertices1.Caption = "of Vertices";
@@ -49,11 +83,6 @@ void TForm8::ResetDrawSettings() {
     SetVertexColorSource(true, false);
     SetLineColorSource(true, LineColorSource::Select);
     SetLineColorSource(false, LineColorSource::Select);
-    LineValueMode = 'n';
-    Forget2.Checked = true;
-    Similarities2.Checked = Dissimilarities1.Checked = false;
-    No2.OnClick();
-    Network3.OnClick();
     SecondPartitionforFont1.Visible = true;
     UseThirdPartitionforFontSize1.Visible = true;
     UseThirdPartitionforColorofSymbols1.Visible = false;
@@ -78,8 +107,6 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         {"Form8.BoldFace2", &BoldFace2},
         {"Arrowsinthemiddle1", &Arrowsinthemiddle1},
         {"CenterLabels", &CenterLabels},
-        {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
-        {"RealProportions1", &RealProportions1},
         {"Drawvertex1", &Drawvertex1},
         {"Drawattachedlines1", &Dreaattachedlines1},
         {"LabelsasTooltips1", &LabelsasTooltips1},
@@ -90,28 +117,9 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
     };
     std::map<std::string, MenuItem*> flagOff{
         {"Form8.BoldFace1", &BoldFace1},
-        {"Redrawduringmoving1", &Redrawduringmoving1},
-        {"Redrawaftermoving1", &aftermoving1},
         {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
-        {"Redrawonpaint1", &onpaint1},
-        {"RedrawonResized1", &onResized1},
     };
-    std::map<std::string, MenuItem*> clicks{
-        {"Form8.Forget2", &Forget2},
-        {"Form8.Similarities2", &Similarities2},
-        {"Form8.Dissimilarities1", &Dissimilarities1},
-        {"Form8.KamadaKawai1", &KamadaKawai1},
-        {"Form8.FruchtRein2D1", &FruchtRein2D1},
-        {"Form8.FruchtRein3D1", &FruchtRein3D1},
-        {"Form8.No2", &No2},
-        {"Form8.Network3", &Network3},
-        {"Form8.Partition3", &Partition3},
-        {"Form8.Vector3", &Vector3},
-        {"Form8.NetworkPartition1", &NetworkPartition1},
-        {"Form8.NetworkVector1", &NetworkVector1},
-        {"Form8.PartitionVector1", &PartitionVector1},
-        {"Form8.NetworkPartitionVector1", &NetworkPartitionVector1},
-    };
+    std::map<std::string, MenuItem*> clicks{};
     std::map<std::string, double*> reals{
         {"Form8.SizeofVertices", &SizeofVertices},
         {"Form8.SizeofLines", &SizeofLines},
@@ -144,6 +152,10 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
     }
     if (auto it = flagOff.find(key); it != flagOff.end()) {
         it->second->Checked = false;
+        return true;
+    }
+    if (const OptionKey* o = FindOptionKey(key)) {
+        o->give(Options);
         return true;
     }
     if (auto it = clicks.find(key); it != clicks.end()) {
@@ -295,8 +307,6 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.BoldFace2", &BoldFace2},
         {"Arrowsinthemiddle1", &Arrowsinthemiddle1},
         {"CenterLabels", &CenterLabels},
-        {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
-        {"RealProportions1", &RealProportions1},
         {"Drawvertex1", &Drawvertex1},
         {"Drawattachedlines1", &Dreaattachedlines1},
         {"LabelsasTooltips1", &LabelsasTooltips1},
@@ -308,28 +318,10 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.UseThirdPartitionforFontSize1", &UseThirdPartitionforFontSize1},
         {"Form8.withLabels1", &withLabels1},
         {"Form8.withValues1", &withValues1},
-        {"Form8.Forget2", &Forget2},
-        {"Form8.Similarities2", &Similarities2},
-        {"Form8.Dissimilarities1", &Dissimilarities1},
-        {"Form8.KamadaKawai1", &KamadaKawai1},
-        {"Form8.FruchtRein2D1", &FruchtRein2D1},
-        {"Form8.FruchtRein3D1", &FruchtRein3D1},
-        {"Form8.No2", &No2},
-        {"Form8.Network3", &Network3},
-        {"Form8.Partition3", &Partition3},
-        {"Form8.Vector3", &Vector3},
-        {"Form8.NetworkPartition1", &NetworkPartition1},
-        {"Form8.NetworkVector1", &NetworkVector1},
-        {"Form8.PartitionVector1", &PartitionVector1},
-        {"Form8.NetworkPartitionVector1", &NetworkPartitionVector1},
     };
     const std::map<std::string, const MenuItem*> flagOff{
         {"Form8.BoldFace1", &BoldFace1},
-        {"Redrawduringmoving1", &Redrawduringmoving1},
-        {"Redrawaftermoving1", &aftermoving1},
         {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
-        {"Redrawonpaint1", &onpaint1},
-        {"RedrawonResized1", &onResized1},
     };
     const std::map<std::string, double> reals{
         {"Form8.SizeofVertices", SizeofVertices},
@@ -368,6 +360,8 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return flag(it->second->Checked);
     if (auto it = flagOff.find(key); it != flagOff.end())
         return flag(!it->second->Checked);
+    if (const OptionKey* o = FindOptionKey(key))
+        return flag(o->holds(Options));
     if (auto it = reals.find(key); it != reals.end())
         return value(Real10(it->second));
     if (auto it = colors.find(key); it != colors.end())

@@ -60,7 +60,7 @@ public:
     void LetLayoutEventsThrough() override;
     bool LayoutStopAsked() const override;
     bool StopAfterFirstInterrupt() const override;
-    char LineValues() const override { return LineValueMode; }
+    char LineValues() const override { return static_cast<char>(Options.LineValues); }
     ZoomRect& LayoutZoom() override { return ZoomWindow; }
     bool& RedrawWhileMoving() override { return Options.RedrawDuringMoving; }
     void LayoutMenusChanged() const override { Changed(); }
@@ -297,7 +297,6 @@ public:
     std::string PendingPictureFile;
     double MaxAbsLineValue = 1e-7;
     std::vector<std::uint8_t> ClusterMarks;
-    char LineValueMode = 'n';
     // Colors > Edges and Colors > Arcs: where the lines' colours come from
     // (a LineColorSource, which the items' checks show; another number the
     // settings file gives is kept as it is: "Form8.Edges1.Tag",

@@ -69,7 +69,7 @@ int DriverMain(int argc, char** argv) {
         AddLine(s, net, a, b, 1, 1, value, true);
     }
     TForm8 w{s};
-    w.LineValueMode = mode;
+    w.Options.LineValues = static_cast<LineValueKind>(mode);
     // The layouts seed their draws from the clock; fixed seeds make every run
     // of the cross-check the same (a start the eigenvector layout reports as
     // not converging would otherwise come up now and then).

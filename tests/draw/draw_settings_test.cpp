@@ -102,7 +102,7 @@ TEST_F(DrawSettingsTest, EveryDrawKeyRoundTrips) {
     EXPECT_EQ(form.Left, -8);
     EXPECT_EQ(form.MarkVerticesUsing, 2);
     EXPECT_TRUE(form.Number1.Checked);
-    EXPECT_EQ(form.LineValueMode, 's');
+    EXPECT_EQ(form.Options.LineValues, LineValueKind::Similarities);
     ASSERT_TRUE(SaveIniFile(windows, out, false));
     EXPECT_EQ(DrawLines(out), DrawLines(in));
 }

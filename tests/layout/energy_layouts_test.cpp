@@ -342,7 +342,7 @@ TEST_F(EnergyTest, WindowEventsGoThroughWhileTheDistancesAreTaken) {
                {1, 7}},
               2);
         AddLine(s, *s.CurrentNetwork, 3, 9, 1, 1, 5, true);
-        form.LineValueMode = mode;
+        form.Options.LineValues = static_cast<LineValueKind>(mode);
         int beforeFirstPicture = 0;
         bool painted = false;
         form.ProcessMessages = [&] { beforeFirstPicture += painted ? 0 : 1; };
