@@ -35,4 +35,38 @@ enum class LineValueKind : char { Forget = 'n', Similarities = 's', Dissimilarit
 // replayed picture line set.
 enum class SecondVectorSource : std::uint8_t { None, Selector, Line };
 
+// Move > Grasp: the classes of the partition a drag of a cluster moves,
+// beside the closest class.
+enum class GraspedClasses : std::uint8_t { ClosestOnly, ClosestAndHigher, ClosestAndLower };
+
+// Options > Previous/Next > Optimize Layouts: the layout Next and Previous
+// make after each step, or none.
+enum class StepLayout : std::uint8_t { KamadaKawai, Fruchterman2D, Fruchterman3D, No };
+
+// Options > Previous/Next > Apply to: the objects Next and Previous step
+// through. A choice with a network steps the networks and, beside them, the
+// partitions or vectors it names; a choice without one steps only those.
+enum class SteppedObjects : std::uint8_t {
+    Network,
+    Partition,
+    Vector,
+    NetworkPartition,
+    NetworkVector,
+    PartitionVector,
+    NetworkPartitionVector,
+};
+
+constexpr bool StepsNetworks(SteppedObjects o) {
+    return o == SteppedObjects::Network || o == SteppedObjects::NetworkPartition ||
+           o == SteppedObjects::NetworkVector || o == SteppedObjects::NetworkPartitionVector;
+}
+constexpr bool StepsPartitions(SteppedObjects o) {
+    return o == SteppedObjects::Partition || o == SteppedObjects::NetworkPartition ||
+           o == SteppedObjects::PartitionVector || o == SteppedObjects::NetworkPartitionVector;
+}
+constexpr bool StepsVectors(SteppedObjects o) {
+    return o == SteppedObjects::Vector || o == SteppedObjects::NetworkVector ||
+           o == SteppedObjects::PartitionVector || o == SteppedObjects::NetworkPartitionVector;
+}
+
 } // namespace vanzo

@@ -428,12 +428,12 @@ void DefaultOptions(TForm8& w, MenuItem&) {
     w.Options.DifferentWidths = w.Options.GreyScale = false;
     w.Options.DrawEdges = w.Options.DrawArcs = true;
     w.DefaultSizes();
-    for (MenuItem* m :
-         {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
-          &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1, &w.RealProportions1,
-          &w.Drawvertex1, &w.UseThirdPartitionforColorofSymbols1})
+    for (MenuItem* m : {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
+                        &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1,
+                        &w.Drawvertex1, &w.UseThirdPartitionforColorofSymbols1})
         m->Checked = false;
     w.Options.ArrowsInTheMiddle = w.Options.HideAttachedLines = false;
+    w.Options.RealProportions = false;
     w.ShowHint = false;
     w.SecondPartitionforFont1.Visible = false;
     w.UseThirdPartitionforFontSize1.Visible = false;
@@ -554,12 +554,12 @@ void ScrollBarsOnOff(TForm8& w, MenuItem&) {
 
 void FixX(TForm8& w, MenuItem& item) {
     item.Checked = !item.Checked;
-    w.radius1.Checked = false;
+    w.Options.FixRadius = false;
 }
 
 void FixRadius(TForm8& w, MenuItem& item) {
     item.Checked = !item.Checked;
-    w.x2.Checked = w.y2.Checked = false;
+    w.Options.FixX = w.Options.FixY = false;
     Redraw(w);
 }
 

@@ -64,7 +64,7 @@ void TForm8::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
         }
         return;
     }
-    if (RestoreCoordinatesafterMoving1.Checked) {
+    if (Options.RestoreAfterMoving) {
         SavedX.assign(static_cast<std::size_t>(net->dimen) + 1, 0);
         SavedY.assign(static_cast<std::size_t>(net->dimen) + 1, 0);
         for (vint v = 1; v <= net->dimen; ++v) {
@@ -115,17 +115,17 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
             const double px = ScreenToWorldX(x + GraspOffset.x),
                          py = ScreenToWorldY(y + GraspOffset.y);
             double dx = 0, dy = 0;
-            if (!x2.Checked && !y2.Checked && !radius1.Checked) {
+            if (!Options.FixX && !Options.FixY && !Options.FixRadius) {
                 dx = px - d.x;
                 dy = py - d.y;
-            } else if (!x2.Checked && !y2.Checked) {
+            } else if (!Options.FixX && !Options.FixY) {
                 const double r = std::sqrt((d.x - 0.5) * (d.x - 0.5) + (d.y - 0.5) * (d.y - 0.5));
                 const double a = AngleOf(0.5 - py, px - 0.5);
                 dx = 0.5 + r * std::cos(a) - d.x;
                 dy = 0.5 - r * std::sin(a) - d.y;
-            } else if (y2.Checked && !x2.Checked) {
+            } else if (Options.FixY && !Options.FixX) {
                 dx = px - d.x;
-            } else if (x2.Checked && !y2.Checked) {
+            } else if (Options.FixX && !Options.FixY) {
                 dy = py - d.y;
             }
             if (dx != 0 || dy != 0)
@@ -140,25 +140,25 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
                                       ScreenToWorldX(LastMousePoint.x) - 0.5);
             for (vint v = 1; v <= net->dimen; ++v) {
                 const std::int64_t c = part.p[static_cast<std::size_t>(v)];
-                const bool member = ClosestClassonly1.Checked        ? c == g
-                                    : ClosestClassandHigher1.Checked ? c >= g
-                                                                     : c <= g;
+                const bool member = Options.Grasp == GraspedClasses::ClosestOnly        ? c == g
+                                    : Options.Grasp == GraspedClasses::ClosestAndHigher ? c >= g
+                                                                                        : c <= g;
                 if (!member)
                     continue;
                 datav& d = *net->vd[static_cast<std::size_t>(v)];
                 double dx = 0, dy = 0;
-                if (radius1.Checked) {
+                if (Options.FixRadius) {
                     const double m = AngleOf(0.5 - d.y, d.x - 0.5);
                     const double r =
                         std::sqrt((d.x - 0.5) * (d.x - 0.5) + (d.y - 0.5) * (d.y - 0.5));
                     dx = 0.5 + r * std::cos(m + a1 - a0) - d.x;
                     dy = 0.5 - r * std::sin(m + a1 - a0) - d.y;
-                } else if (!x2.Checked && !y2.Checked) {
+                } else if (!Options.FixX && !Options.FixY) {
                     dx = Dx;
                     dy = Dy;
-                } else if (y2.Checked && !x2.Checked) {
+                } else if (Options.FixY && !Options.FixX) {
                     dx = Dx;
-                } else if (x2.Checked && !y2.Checked) {
+                } else if (Options.FixX && !Options.FixY) {
                     dy = Dy;
                 }
                 MoveVertexBy(v, dx, dy);
@@ -313,16 +313,16 @@ void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
             const std::int64_t g = -GraspState;
             for (vint v = 1; v <= net->dimen; ++v) {
                 const std::int64_t c = part->p[static_cast<std::size_t>(v)];
-                const bool member = ClosestClassonly1.Checked        ? c == g
-                                    : ClosestClassandHigher1.Checked ? c >= g
-                                                                     : c <= g;
+                const bool member = Options.Grasp == GraspedClasses::ClosestOnly        ? c == g
+                                    : Options.Grasp == GraspedClasses::ClosestAndHigher ? c >= g
+                                                                                        : c <= g;
                 if (member) {
                     datav& d = *net->vd[static_cast<std::size_t>(v)];
                     SnapToGrid(d.x, d.y);
                 }
             }
         }
-        if (RestoreCoordinatesafterMoving1.Checked &&
+        if (Options.RestoreAfterMoving &&
             SavedX.size() == static_cast<std::size_t>(net->dimen) + 1) {
             for (vint v = 1; v <= net->dimen; ++v) {
                 net->vd[static_cast<std::size_t>(v)]->x = SavedX[static_cast<std::size_t>(v)];
@@ -331,7 +331,7 @@ void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
             SavedX.clear();
             SavedY.clear();
         }
-        if (aftermoving1.Checked)
+        if (Options.RedrawAfterMoving)
             RedrawNetwork(MarkVerticesUsing, false);
         FreeClusterMarks();
     }

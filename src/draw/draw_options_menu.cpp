@@ -173,12 +173,23 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
             .Runs(&ToggleItem)
             .Checked()
             .Shows<&DrawOptions::RedrawDuringMoving>(),
-        Item(4, "aftermoving1", "after Vertex Moving").Runs(&ToggleItem).Checked(),
-        Item(4, "onpaint1", "on Layout Paint").Runs(&ToggleItem).Checked(),
-        Item(4, "onResized1", "on Layout Resized").Runs(&ToggleItem).Checked(),
+        Item(4, "aftermoving1", "after Vertex Moving")
+            .Runs(&ToggleItem)
+            .Checked()
+            .Shows<&DrawOptions::RedrawAfterMoving>(),
+        Item(4, "onpaint1", "on Layout Paint")
+            .Runs(&ToggleItem)
+            .Checked()
+            .Shows<&DrawOptions::RedrawOnPaint>(),
+        Item(4, "onResized1", "on Layout Resized")
+            .Runs(&ToggleItem)
+            .Checked()
+            .Shows<&DrawOptions::RedrawOnResize>(),
         Item(4, "RenderingRefreshPeriod", "Rendering Refresh Period: without Refreshes")
             .Runs(&AskRefreshPeriod),
-        Item(3, "RealProportions1", "Real xy Proportions").Runs(&ToggleItem),
+        Item(3, "RealProportions1", "Real xy Proportions")
+            .Runs(&ToggleItem)
+            .Shows<&DrawOptions::RealProportions>(),
         Item(3, "Arrowsinthemiddle1", "Arrows in the Middle")
             .Runs(&ToggleAndRedraw)
             .Shows<&DrawOptions::ArrowsInTheMiddle>(),
@@ -207,20 +218,42 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(3, "Maxnumber1", "Max. number: 1").Runs(&MaxNumberItem),
         Item(3, "Wait1", "Seconds to wait: 0").Runs(&SecondsToWaitItem),
         Item(3, "OptimizeLayouts1", "Optimize Layouts"),
-        Item(4, "KamadaKawai1", "Kamada-Kawai").Runs(&CheckRadioItem).Radio(),
-        Item(4, "FruchtRein2D1", "2D Frucht. Rein.").Runs(&CheckRadioItem).Radio(),
-        Item(4, "FruchtRein3D1", "3D Frucht. Rein.").Runs(&CheckRadioItem).Radio(),
-        Item(4, "No2", "No").Runs(&CheckRadioItem).Checked().Radio(),
+        Item(4, "KamadaKawai1", "Kamada-Kawai")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::LayoutAfterStep, StepLayout::KamadaKawai>(),
+        Item(4, "FruchtRein2D1", "2D Frucht. Rein.")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::LayoutAfterStep, StepLayout::Fruchterman2D>(),
+        Item(4, "FruchtRein3D1", "3D Frucht. Rein.")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::LayoutAfterStep, StepLayout::Fruchterman3D>(),
+        Item(4, "No2", "No")
+            .Runs(&CheckRadioItem)
+            .Checked()
+            .ShowsChoice<&DrawOptions::LayoutAfterStep, StepLayout::No>(),
         Item(3, "ApplyTo1", "Apply to"),
-        Item(4, "Network3", "Network").Runs(&CheckRadioItem).Checked().Radio(),
-        Item(4, "Partition3", "Partition").Runs(&CheckRadioItem).Radio(),
-        Item(4, "Vector3", "Vector").Runs(&CheckRadioItem).Radio(),
-        Item(4, "NetworkPartition1", "Network + Partition").Runs(&CheckRadioItem).Radio(),
-        Item(4, "NetworkVector1", "Network + Vector").Runs(&CheckRadioItem).Radio(),
-        Item(4, "PartitionVector1", "Partition + Vector").Runs(&CheckRadioItem).Radio(),
+        Item(4, "Network3", "Network")
+            .Runs(&CheckRadioItem)
+            .Checked()
+            .ShowsChoice<&DrawOptions::Stepped, SteppedObjects::Network>(),
+        Item(4, "Partition3", "Partition")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Stepped, SteppedObjects::Partition>(),
+        Item(4, "Vector3", "Vector")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Stepped, SteppedObjects::Vector>(),
+        Item(4, "NetworkPartition1", "Network + Partition")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Stepped, SteppedObjects::NetworkPartition>(),
+        Item(4, "NetworkVector1", "Network + Vector")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Stepped, SteppedObjects::NetworkVector>(),
+        Item(4, "PartitionVector1", "Partition + Vector")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Stepped, SteppedObjects::PartitionVector>(),
         Item(4, "NetworkPartitionVector1", "Network + Partition + Vector")
             .Runs(&CheckRadioItem)
-            .Radio(),
+            .ShowsChoice<&DrawOptions::Stepped, SteppedObjects::NetworkPartitionVector>(),
         Item(2, "NavigationToolbarOnOff1", "ScrollBar On/Off").Runs(&ScrollBarsOnOff),
         Item(2, "Interrupt1", "Interrupt"),
         Item(3, "InterruptNo1", "No")

@@ -217,7 +217,7 @@ double TForm8::VertexSize(vint v, bool yDirection) const {
 }
 
 void TForm8::ApplyRealProportions() {
-    if (!RealProportions1.Checked)
+    if (!Options.RealProportions)
         return;
     const double w = ZoomWindow.xmax - ZoomWindow.xmin, h = ZoomWindow.ymax - ZoomWindow.ymin;
     if (w > h)
@@ -984,10 +984,10 @@ void TForm8::MoveVertexBy(vint v, double dx, double dy) {
 }
 
 void TForm8::FormResize() {
-    if (!onResized1.Checked || !Drawable() || MarkVerticesUsing >= 10)
+    if (!Options.RedrawOnResize || !Drawable() || MarkVerticesUsing >= 10)
         return;
     bool right = true;
-    if (RealProportions1.Checked) {
+    if (Options.RealProportions) {
         const double w = ZoomWindow.xmax - ZoomWindow.xmin, h = ZoomWindow.ymax - ZoomWindow.ymin;
         right = w > h ? ClientHeight() == Round(h / w * ClientWidth())
                       : ClientWidth() == Round(w / h * ClientHeight());
@@ -998,7 +998,7 @@ void TForm8::FormResize() {
 }
 
 void TForm8::FormPaint() {
-    if (!onpaint1.Checked || !Drawable() || MarkVerticesUsing >= 10)
+    if (!Options.RedrawOnPaint || !Drawable() || MarkVerticesUsing >= 10)
         return;
     if (std::fabs(ZoomWindow.xmin - ZoomWindow.xmax) +
             std::fabs(ZoomWindow.ymin - ZoomWindow.ymax) >

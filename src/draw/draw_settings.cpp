@@ -6,6 +6,7 @@
 #include "draw/draw_window.h"
 
 #include <map>
+#include <string_view>
 
 namespace vanzo {
 
@@ -15,58 +16,75 @@ std::string Real10(double x) {
     return RealToString(x, 0, 10);
 }
 
-// The line options the file keeps as a flag, written while on.
-const std::map<std::string, bool DrawOptions::*>& LineFlagKeys() {
-    static const std::map<std::string, bool DrawOptions::*> keys{
-        {"Form8.DifferentWidths2", &DrawOptions::DifferentWidths},
-        {"Arrowsinthemiddle1", &DrawOptions::ArrowsInTheMiddle},
-        {"Drawattachedlines1", &DrawOptions::HideAttachedLines},
-        {"Greyscale1", &DrawOptions::GreyScale},
-    };
-    return keys;
+// The options of DrawOptions the settings file keeps, each key standing for
+// one value of a field: the key is written while the field has that value,
+// and reading the key gives the field that value; before a file is read the
+// field gets its default. A flag has one key, for on or for off; a choice
+// has a key for each of its values.
+struct OptionKey {
+    std::string_view key;
+    bool (*holds)(const DrawOptions&);
+    void (*give)(DrawOptions&);
+    void (*reset)(DrawOptions&);
+};
+template <auto Field, auto Value> constexpr OptionKey KeyOf(std::string_view key) {
+    return {key, [](const DrawOptions& o) -> bool { return o.*Field == Value; },
+            [](DrawOptions& o) { o.*Field = Value; },
+            [](DrawOptions& o) { o.*Field = DrawOptions{}.*Field; }};
 }
+constexpr OptionKey OptionKeys[] = {
+    KeyOf<&DrawOptions::DifferentWidths, true>("Form8.DifferentWidths2"),
+    KeyOf<&DrawOptions::ArrowsInTheMiddle, true>("Arrowsinthemiddle1"),
+    KeyOf<&DrawOptions::HideAttachedLines, true>("Drawattachedlines1"),
+    KeyOf<&DrawOptions::GreyScale, true>("Greyscale1"),
+    KeyOf<&DrawOptions::MarkLines, LineMarks::Labels>("Form8.withLabels1"),
+    KeyOf<&DrawOptions::MarkLines, LineMarks::Values>("Form8.withValues1"),
+    KeyOf<&DrawOptions::LineValues, LineValueKind::Forget>("Form8.Forget2"),
+    KeyOf<&DrawOptions::LineValues, LineValueKind::Similarities>("Form8.Similarities2"),
+    KeyOf<&DrawOptions::LineValues, LineValueKind::Dissimilarities>("Form8.Dissimilarities1"),
+    KeyOf<&DrawOptions::RestoreAfterMoving, true>("RestoreCoordinatesafterMoving1"),
+    KeyOf<&DrawOptions::RealProportions, true>("RealProportions1"),
+    KeyOf<&DrawOptions::RedrawDuringMoving, false>("Redrawduringmoving1"),
+    KeyOf<&DrawOptions::RedrawAfterMoving, false>("Redrawaftermoving1"),
+    KeyOf<&DrawOptions::RedrawOnPaint, false>("Redrawonpaint1"),
+    KeyOf<&DrawOptions::RedrawOnResize, false>("RedrawonResized1"),
+    KeyOf<&DrawOptions::LayoutAfterStep, StepLayout::KamadaKawai>("Form8.KamadaKawai1"),
+    KeyOf<&DrawOptions::LayoutAfterStep, StepLayout::Fruchterman2D>("Form8.FruchtRein2D1"),
+    KeyOf<&DrawOptions::LayoutAfterStep, StepLayout::Fruchterman3D>("Form8.FruchtRein3D1"),
+    KeyOf<&DrawOptions::LayoutAfterStep, StepLayout::No>("Form8.No2"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::Network>("Form8.Network3"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::Partition>("Form8.Partition3"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::Vector>("Form8.Vector3"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::NetworkPartition>("Form8.NetworkPartition1"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::NetworkVector>("Form8.NetworkVector1"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::PartitionVector>("Form8.PartitionVector1"),
+    KeyOf<&DrawOptions::Stepped, SteppedObjects::NetworkPartitionVector>(
+        "Form8.NetworkPartitionVector1"),
+};
 
-// Mark Lines and Values of Lines: a key for each value of the choice, written
-// while it is the value chosen (Mark Lines > No has none).
-const std::map<std::string, LineMarks>& LineMarkKeys() {
-    static const std::map<std::string, LineMarks> keys{
-        {"Form8.withLabels1", LineMarks::Labels},
-        {"Form8.withValues1", LineMarks::Values},
-    };
-    return keys;
-}
-
-const std::map<std::string, LineValueKind>& LineValueKeys() {
-    static const std::map<std::string, LineValueKind> keys{
-        {"Form8.Forget2", LineValueKind::Forget},
-        {"Form8.Similarities2", LineValueKind::Similarities},
-        {"Form8.Dissimilarities1", LineValueKind::Dissimilarities},
-    };
-    return keys;
+const OptionKey* FindOptionKey(const std::string& key) {
+    for (const OptionKey& o : OptionKeys)
+        if (o.key == key)
+            return &o;
+    return nullptr;
 }
 
 } // namespace
 
 void TForm8::ResetDrawSettings() {
-    for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &LabelswithTransparentBackGround1,
-                        &onpaint1, &onResized1, &BoldFace1})
+    for (MenuItem* m : {&LabelswithTransparentBackGround1, &BoldFace1})
         m->Checked = true;
-    for (MenuItem* m : {&RestoreCoordinatesafterMoving1, &RealProportions1, &CenterLabels,
-                        &ofVertices1, &Drawvertex1, &Realsizes1, &BoldFace2, &VectorValues1,
-                        &PartitionClasses1, &ShapesBelongingtoPartitionClusters1,
+    for (const OptionKey& o : OptionKeys)
+        o.reset(Options);
+    for (MenuItem* m : {&CenterLabels, &ofVertices1, &Drawvertex1, &Realsizes1, &BoldFace2,
+                        &VectorValues1, &PartitionClasses1, &ShapesBelongingtoPartitionClusters1,
                         &SecondPartitionforFont1, &UseThirdPartitionforFontSize1,
                         &UseThirdPartitionforColorofSymbols1, &LabelsasTooltips1, &SelectedGroup1})
         m->Checked = false;
     ofVertices1.Caption = "of Vertices";
     SetVertexColorSource(false, false);
     SetVertexColorSource(true, false);
-    Options.ArrowsInTheMiddle = Options.HideAttachedLines = false;
-    Options.DifferentWidths = Options.GreyScale = false;
-    Options.MarkLines = LineMarks::No;
     Options.EdgeColorsFrom = Options.ArcColorsFrom = LineColorSource::Select;
-    Options.LineValues = LineValueKind::Forget;
-    No2.OnClick();
-    Network3.OnClick();
     SecondPartitionforFont1.Visible = true;
     UseThirdPartitionforFontSize1.Visible = true;
     UseThirdPartitionforColorofSymbols1.Visible = false;
@@ -88,33 +106,15 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         {"Form8.SelectedGroup1", &SelectedGroup1},
         {"Form8.BoldFace2", &BoldFace2},
         {"CenterLabels", &CenterLabels},
-        {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
-        {"RealProportions1", &RealProportions1},
         {"Drawvertex1", &Drawvertex1},
         {"LabelsasTooltips1", &LabelsasTooltips1},
         {"MarkUsingVector", &VectorValues1},
     };
     std::map<std::string, MenuItem*> flagOff{
         {"Form8.BoldFace1", &BoldFace1},
-        {"Redrawduringmoving1", &Redrawduringmoving1},
-        {"Redrawaftermoving1", &aftermoving1},
         {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
-        {"Redrawonpaint1", &onpaint1},
-        {"RedrawonResized1", &onResized1},
     };
-    std::map<std::string, MenuItem*> clicks{
-        {"Form8.KamadaKawai1", &KamadaKawai1},
-        {"Form8.FruchtRein2D1", &FruchtRein2D1},
-        {"Form8.FruchtRein3D1", &FruchtRein3D1},
-        {"Form8.No2", &No2},
-        {"Form8.Network3", &Network3},
-        {"Form8.Partition3", &Partition3},
-        {"Form8.Vector3", &Vector3},
-        {"Form8.NetworkPartition1", &NetworkPartition1},
-        {"Form8.NetworkVector1", &NetworkVector1},
-        {"Form8.PartitionVector1", &PartitionVector1},
-        {"Form8.NetworkPartitionVector1", &NetworkPartitionVector1},
-    };
+    std::map<std::string, MenuItem*> clicks{};
     std::map<std::string, double*> reals{
         {"Form8.SizeofVertices", &SizeofVertices},
         {"Form8.SizeofLines", &SizeofLines},
@@ -146,16 +146,8 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         it->second->Checked = false;
         return true;
     }
-    if (auto it = LineFlagKeys().find(key); it != LineFlagKeys().end()) {
-        Options.*it->second = true;
-        return true;
-    }
-    if (auto it = LineMarkKeys().find(key); it != LineMarkKeys().end()) {
-        Options.MarkLines = it->second;
-        return true;
-    }
-    if (auto it = LineValueKeys().find(key); it != LineValueKeys().end()) {
-        Options.LineValues = it->second;
+    if (const OptionKey* o = FindOptionKey(key)) {
+        o->give(Options);
         return true;
     }
     if (auto it = clicks.find(key); it != clicks.end()) {
@@ -297,8 +289,6 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.SelectedGroup1", &SelectedGroup1},
         {"Form8.BoldFace2", &BoldFace2},
         {"CenterLabels", &CenterLabels},
-        {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
-        {"RealProportions1", &RealProportions1},
         {"Drawvertex1", &Drawvertex1},
         {"LabelsasTooltips1", &LabelsasTooltips1},
         {"MarkUsingVector", &VectorValues1},
@@ -306,25 +296,10 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"MarkUsingSymbols", &ShapesBelongingtoPartitionClusters1},
         {"ofVertices1", &ofVertices1},
         {"Form8.UseThirdPartitionforFontSize1", &UseThirdPartitionforFontSize1},
-        {"Form8.KamadaKawai1", &KamadaKawai1},
-        {"Form8.FruchtRein2D1", &FruchtRein2D1},
-        {"Form8.FruchtRein3D1", &FruchtRein3D1},
-        {"Form8.No2", &No2},
-        {"Form8.Network3", &Network3},
-        {"Form8.Partition3", &Partition3},
-        {"Form8.Vector3", &Vector3},
-        {"Form8.NetworkPartition1", &NetworkPartition1},
-        {"Form8.NetworkVector1", &NetworkVector1},
-        {"Form8.PartitionVector1", &PartitionVector1},
-        {"Form8.NetworkPartitionVector1", &NetworkPartitionVector1},
     };
     const std::map<std::string, const MenuItem*> flagOff{
         {"Form8.BoldFace1", &BoldFace1},
-        {"Redrawduringmoving1", &Redrawduringmoving1},
-        {"Redrawaftermoving1", &aftermoving1},
         {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
-        {"Redrawonpaint1", &onpaint1},
-        {"RedrawonResized1", &onResized1},
     };
     const std::map<std::string, double> reals{
         {"Form8.SizeofVertices", SizeofVertices},
@@ -363,12 +338,8 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return flag(it->second->Checked);
     if (auto it = flagOff.find(key); it != flagOff.end())
         return flag(!it->second->Checked);
-    if (auto it = LineFlagKeys().find(key); it != LineFlagKeys().end())
-        return flag(Options.*it->second);
-    if (auto it = LineMarkKeys().find(key); it != LineMarkKeys().end())
-        return flag(Options.MarkLines == it->second);
-    if (auto it = LineValueKeys().find(key); it != LineValueKeys().end())
-        return flag(Options.LineValues == it->second);
+    if (const OptionKey* o = FindOptionKey(key))
+        return flag(o->holds(Options));
     if (auto it = reals.find(key); it != reals.end())
         return value(Real10(it->second));
     if (auto it = colors.find(key); it != colors.end())

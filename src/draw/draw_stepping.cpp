@@ -54,9 +54,10 @@ void StepBesideNetwork(T*& current, Step step, bool follow, vint n, bool& shown,
 
 void TForm8::StepToNextDrawObjects() {
     Session& s = s_;
-    const bool partitions = Partition3.Checked || PartitionVector1.Checked;
-    const bool vectors = Vector3.Checked || PartitionVector1.Checked;
-    if (Partition3.Checked || Vector3.Checked || PartitionVector1.Checked) {
+    const SteppedObjects stepped = Options.Stepped;
+    const bool partitions = StepsPartitions(stepped);
+    const bool vectors = StepsVectors(stepped);
+    if (!StepsNetworks(stepped)) {
         if (PartitionShown && partitions && s.CurrentPartition != nullptr &&
             s.CurrentPartition->nasl) {
             s.CurrentPartition = s.CurrentPartition->nasl;
@@ -79,13 +80,11 @@ void TForm8::StepToNextDrawObjects() {
         const vint n = s.CurrentNetwork->dimen;
         StepBesideNetwork(
             s.CurrentVector, [&] { return s.CurrentVector ? s.CurrentVector->nasl : nullptr; },
-            NetworkVector1.Checked || NetworkPartitionVector1.Checked, n, VectorShown,
-            ShowCurrentTitle, 'V');
+            vectors, n, VectorShown, ShowCurrentTitle, 'V');
         StepBesideNetwork(
             s.CurrentPartition,
-            [&] { return s.CurrentPartition ? s.CurrentPartition->nasl : nullptr; },
-            NetworkPartition1.Checked || NetworkPartitionVector1.Checked, n, PartitionShown,
-            ShowCurrentTitle, 'C');
+            [&] { return s.CurrentPartition ? s.CurrentPartition->nasl : nullptr; }, partitions, n,
+            PartitionShown, ShowCurrentTitle, 'C');
         ApplyRealProportions();
         RedrawNetwork(MarkVerticesUsing, false);
     }
@@ -94,9 +93,10 @@ void TForm8::StepToNextDrawObjects() {
 
 void TForm8::StepToPreviousDrawObjects() {
     Session& s = s_;
-    const bool partitions = Partition3.Checked || PartitionVector1.Checked;
-    const bool vectors = Vector3.Checked || PartitionVector1.Checked;
-    if (Partition3.Checked || Vector3.Checked || PartitionVector1.Checked) {
+    const SteppedObjects stepped = Options.Stepped;
+    const bool partitions = StepsPartitions(stepped);
+    const bool vectors = StepsVectors(stepped);
+    if (!StepsNetworks(stepped)) {
         if (PartitionShown && partitions) {
             if (clu1* p = Predecessor(s.PartitionList, s.CurrentPartition)) {
                 s.CurrentPartition = p;
@@ -121,13 +121,11 @@ void TForm8::StepToPreviousDrawObjects() {
             ShowCurrentTitle('N');
         const vint n = prev->dimen;
         StepBesideNetwork(
-            s.CurrentVector, [&] { return Predecessor(s.VectorList, s.CurrentVector); },
-            NetworkVector1.Checked || NetworkPartitionVector1.Checked, n, VectorShown,
-            ShowCurrentTitle, 'V');
+            s.CurrentVector, [&] { return Predecessor(s.VectorList, s.CurrentVector); }, vectors, n,
+            VectorShown, ShowCurrentTitle, 'V');
         StepBesideNetwork(
             s.CurrentPartition, [&] { return Predecessor(s.PartitionList, s.CurrentPartition); },
-            NetworkPartition1.Checked || NetworkPartitionVector1.Checked, n, PartitionShown,
-            ShowCurrentTitle, 'C');
+            partitions, n, PartitionShown, ShowCurrentTitle, 'C');
         ApplyRealProportions();
         RedrawNetwork(MarkVerticesUsing, false);
     }
@@ -152,9 +150,11 @@ void TForm8::StepPreviousNext(bool forward) {
         }
         return c;
     };
-    const bool partitionKind = Partition3.Checked || PartitionVector1.Checked;
-    const bool vectorKind = Vector3.Checked || PartitionVector1.Checked;
-    const bool networkKind = !(Partition3.Checked || Vector3.Checked || PartitionVector1.Checked);
+    // Networks are counted when they are stepped; partitions and vectors when
+    // they are stepped without them.
+    const bool networkKind = StepsNetworks(Options.Stepped);
+    const bool partitionKind = !networkKind && StepsPartitions(Options.Stepped);
+    const bool vectorKind = !networkKind && StepsVectors(Options.Stepped);
     const std::int64_t cp =
         PartitionShown && partitionKind ? countList(s.PartitionList, s.CurrentPartition) : inf;
     const std::int64_t cv =
@@ -193,10 +193,12 @@ void TForm8::StepPreviousNext(bool forward) {
         else
             StepToPreviousDrawObjects();
         pause(w / 2);
-        if (!No2.Checked)
-            RunEnergyLayout(*this, KamadaKawai1.Checked    ? EnergyLayoutKind::KamadaComponents
-                                   : FruchtRein2D1.Checked ? EnergyLayoutKind::Fruchterman2D
-                                                           : EnergyLayoutKind::Fruchterman3D);
+        if (Options.LayoutAfterStep != StepLayout::No)
+            RunEnergyLayout(*this, Options.LayoutAfterStep == StepLayout::KamadaKawai
+                                       ? EnergyLayoutKind::KamadaComponents
+                                   : Options.LayoutAfterStep == StepLayout::Fruchterman2D
+                                       ? EnergyLayoutKind::Fruchterman2D
+                                       : EnergyLayoutKind::Fruchterman3D);
         pause(w / 2);
     }
     Wait2.Visible = false;

@@ -54,12 +54,9 @@ DrawingView TForm8::View() {
     v.arcColor = ArcColor;
     v.fontColor = FontColor;
     v.fontLinesColor = FontLinesColor;
-    v.stepNetworks = Network3.Checked || NetworkPartition1.Checked || NetworkVector1.Checked ||
-                     NetworkPartitionVector1.Checked;
-    v.stepPartitions = Partition3.Checked || NetworkPartition1.Checked ||
-                       PartitionVector1.Checked || NetworkPartitionVector1.Checked;
-    v.stepVectors = Vector3.Checked || NetworkVector1.Checked || PartitionVector1.Checked ||
-                    NetworkPartitionVector1.Checked;
+    v.stepNetworks = StepsNetworks(Options.Stepped);
+    v.stepPartitions = StepsPartitions(Options.Stepped);
+    v.stepVectors = StepsVectors(Options.Stepped);
     v.svgControls = Remembered.SvgForm == SvgPage::WithControls;
     v.lineValueColors = Options.SvgLineValueColors;
     v.createAlsoPdf = Options.SvgAlsoPdf;

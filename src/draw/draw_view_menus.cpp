@@ -44,17 +44,25 @@ std::span<const DrawMenuRow> DrawViewMenuRows() {
         Item(2, "Stepindegrees21", "Step in degrees: 2").Runs(&AskSpinStep),
         Item(1, "Move1", "Move"),
         Item(2, "Fix1", "Fix"),
-        Item(3, "x2", "x").Runs(&FixX),
-        Item(3, "y2", "y").Runs(&FixX),
-        Item(3, "radius1", "Radius").Runs(&FixRadius),
+        Item(3, "x2", "x").Runs(&FixX).Shows<&DrawOptions::FixX>(),
+        Item(3, "y2", "y").Runs(&FixX).Shows<&DrawOptions::FixY>(),
+        Item(3, "radius1", "Radius").Runs(&FixRadius).Shows<&DrawOptions::FixRadius>(),
         Item(2, "Minstep1", "Grid ").Runs(&MoveGrid),
         Item(2, "Circles1", "Circles").Runs(&MoveCircles),
         Item(2, "Grasp1", "Grasp"),
-        Item(3, "ClosestClassonly1", "Closest  Class Only").Runs(&CheckRadioItem).Checked().Radio(),
-        Item(3, "ClosestClassandHigher1", "Closest Class and Higher").Runs(&CheckRadioItem).Radio(),
-        Item(3, "ClosestClassandLower1", "Closest Class and Lower").Runs(&CheckRadioItem).Radio(),
+        Item(3, "ClosestClassonly1", "Closest  Class Only")
+            .Runs(&CheckRadioItem)
+            .Checked()
+            .ShowsChoice<&DrawOptions::Grasp, GraspedClasses::ClosestOnly>(),
+        Item(3, "ClosestClassandHigher1", "Closest Class and Higher")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Grasp, GraspedClasses::ClosestAndHigher>(),
+        Item(3, "ClosestClassandLower1", "Closest Class and Lower")
+            .Runs(&CheckRadioItem)
+            .ShowsChoice<&DrawOptions::Grasp, GraspedClasses::ClosestAndLower>(),
         Item(2, "RestoreCoordinatesafterMoving1", "Restore Coordinates after Moving")
-            .Runs(&ToggleItem),
+            .Runs(&ToggleItem)
+            .Shows<&DrawOptions::RestoreAfterMoving>(),
         Item(1, "Info1", "Info"),
         Item(2, "ClosestVertices1", "Closest Vertices").Runs(&ClosestVerticesInfo),
         Item(2, "SmallestAngle1", "Smallest Angle").Runs(&SmallestAngleInfo),

@@ -61,6 +61,28 @@ TEST_F(MouseTest, DragsKeepToTheFixedAxesAndTheRadius) {
     EXPECT_NEAR(std::hypot(net.vd[1]->x - 0.5, net.vd[1]->y - 0.5), r, 1e-12);
 }
 
+TEST_F(MouseTest, ClusterDragMovesTheGraspedClasses) {
+    struct Case {
+        const char* item;
+        std::vector<bool> moved; // vertices of classes 1, 2, 3
+    };
+    for (const Case& c : std::vector<Case>{
+             {"ClosestClassonly1", {false, true, false}},
+             {"ClosestClassandHigher1", {false, true, true}},
+             {"ClosestClassandLower1", {true, true, false}},
+         }) {
+        const std::vector<double> x{0.2, 0.5, 0.8};
+        net1& net = Placed({{x[0], 0.2}, {x[1], 0.5}, {x[2], 0.8}});
+        Partition({1, 2, 3});
+        form.PartitionShown = true;
+        MenuItemNamed(form, c.item).OnClick();
+        // Pressed beside vertex 2 (class 2), dragged 20 pixels right.
+        Drag(MouseButton::Left, {}, 110, 90, 130, 90);
+        for (std::size_t v = 1; v <= 3; ++v)
+            EXPECT_EQ(net.vd[v]->x != x[v - 1], c.moved[v - 1]) << c.item << " vertex " << v;
+    }
+}
+
 TEST_F(MouseTest, GridSnapsOnRelease) {
     net1& net = Placed({{0.5, 0.5}, {0.1, 0.1}});
     dialogs.AddAnswer("4\t4");

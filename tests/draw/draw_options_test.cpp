@@ -86,6 +86,39 @@ TEST_F(OptionsTest, StepsThroughPartitionsOfOneDimension) {
     EXPECT_EQ(beeps, 2);
 }
 
+TEST_F(OptionsTest, ApplyToChoosesWhatNextSteps) {
+    Placed({{0.3, 0.3}, {0.6, 0.6}});
+    Placed({{0.4, 0.4}, {0.5, 0.5}});
+    Partition({1, 2});
+    Partition({2, 1});
+    Vector({1, 2});
+    Vector({2, 1});
+    form.PartitionShown = form.VectorShown = true;
+    struct Case {
+        const char* item;
+        bool network, partition, vector; // which steps to its second
+    };
+    for (const Case& c : std::vector<Case>{
+             {"Network3", true, false, false},
+             {"Partition3", false, true, false},
+             {"Vector3", false, false, true},
+             {"NetworkPartition1", true, true, false},
+             {"NetworkVector1", true, false, true},
+             {"PartitionVector1", false, true, true},
+             {"NetworkPartitionVector1", true, true, true},
+         }) {
+        s.CurrentNetwork = s.NetworkList;
+        s.CurrentPartition = s.PartitionList;
+        s.CurrentVector = s.VectorList;
+        MenuItemNamed(form, c.item).OnClick();
+        EXPECT_TRUE(MenuItemNamed(form, c.item).Checked) << c.item;
+        form.Next1.OnClick();
+        EXPECT_EQ(s.CurrentNetwork != s.NetworkList, c.network) << c.item;
+        EXPECT_EQ(s.CurrentPartition != s.PartitionList, c.partition) << c.item;
+        EXPECT_EQ(s.CurrentVector != s.VectorList, c.vector) << c.item;
+    }
+}
+
 TEST_F(OptionsTest, RefreshPeriodIsRememberedAndShown) {
     Placed({{0.5, 0.5}});
     const std::string blocked = "ScrollBars can be used only if\nOptions/Layout/Redraw/Rendering "
