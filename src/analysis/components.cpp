@@ -27,59 +27,65 @@ namespace {
 // vertex number, lines in adjacency order. closed(members) is called when a
 // component closes, its members still on the component stack (the closing
 // vertex first). Every line reads the visit number of its other end, which
-// lies anywhere: the visit numbers are the one table of the search. A
-// vertex's end of lines, visit number and low number are needed only while
-// it is on the search path, so they stay in its frame, at the top of the
-// path, not in tables read again after every subtree. A vertex whose
-// component has closed gets the largest visit number, so that "visited
-// earlier and still on the stack" is one comparison. The vertices of done
-// (a component found before) count as closed from the start, and the visit
-// numbers begin after them.
+// lies anywhere, and every vertex entered reads where its lines begin: both
+// stand side by side in one record per vertex, so that a vertex costs one
+// cache miss where two tables would cost two, and the records of a network
+// of a million vertices take half the cache a pair of tables and a list of
+// 64-bit positions would. A vertex's end of lines, visit number and low
+// number are needed only while it is on the search path, so they stay in
+// its frame, at the top of the path, not in tables read again after every
+// subtree. A vertex whose component has closed gets the largest visit
+// number, so that "visited earlier and still on the stack" is one
+// comparison. The vertices of done (a component found before) count as
+// closed from the start, and the visit numbers begin after them.
 template <class Closed>
 void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progress, Closed closed,
                   const VertexBits* done = nullptr, vint doneCount = 0) {
+    struct Vertex {
+        AdjacencyIndex start;
+        vint visit;
+    };
     struct Frame {
-        std::int64_t next, end;
+        AdjacencyIndex next, end;
         vint v, visit, low;
     };
     constexpr vint Done = std::numeric_limits<vint>::max();
-    std::vector<vint, HugePageAllocator<vint>> visit(VertexSlot(n) + 1, 0);
+    // Entry n + 1 holds only the end of vertex n's lines.
+    UnsetTable<Vertex> vertex(VertexSlot(n) + 2);
+    for (std::size_t v = 0; v < vertex.size(); ++v)
+        vertex[v] = {adj.start[v], 0};
     std::vector<vint> stack;
     std::vector<Frame> search;
     const vint* to = adj.to.data();
     if (done != nullptr)
-        ForEachVertexIn(*done, [&](vint v) { visit[VertexSlot(v)] = Done; });
+        ForEachVertexIn(*done, [&](vint v) { vertex[VertexSlot(v)].visit = Done; });
     vint counter = doneCount + 1;
     auto enter = [&](vint v) {
         if (progress.at)
             progress.at(counter);
-        visit[VertexSlot(v)] = counter;
+        vertex[VertexSlot(v)].visit = counter;
         stack.push_back(v);
-        const std::int64_t first = adj.start[VertexSlot(v)];
-        const std::int64_t end = adj.start[VertexSlot(v) + 1];
-        // The visit numbers and list starts of the first lines' other
-        // ends are asked for at once, those of the lines further on by the
-        // line walk: in a deep search nearly every line enters a new vertex.
-        for (std::int64_t k = first; k < std::min(first + 8, end); ++k) {
-            __builtin_prefetch(&visit[VertexSlot(to[k])]);
-            __builtin_prefetch(&adj.start[VertexSlot(to[k])]);
-        }
+        const AdjacencyIndex first = vertex[VertexSlot(v)].start;
+        const AdjacencyIndex end = vertex[VertexSlot(v) + 1].start;
+        // The records of the first lines' other ends are asked for at
+        // once, those of the lines further on by the line walk: in a deep
+        // search nearly every line enters a new vertex.
+        for (AdjacencyIndex k = first; k < std::min<AdjacencyIndex>(first + 8, end); ++k)
+            __builtin_prefetch(&vertex[VertexSlot(to[k])]);
         search.push_back({first, end, v, counter, counter});
         ++counter;
     };
     for (vint root = 1; root <= n; ++root) {
-        if (visit[VertexSlot(root)] != 0)
+        if (vertex[VertexSlot(root)].visit != 0)
             continue;
         enter(root);
         while (!search.empty()) {
             Frame& f = search.back();
             if (f.next < f.end) {
-                if (f.next + 8 < f.end) {
-                    __builtin_prefetch(&visit[VertexSlot(to[f.next + 8])]);
-                    __builtin_prefetch(&adj.start[VertexSlot(to[f.next + 8])]);
-                }
+                if (f.end - f.next > 8)
+                    __builtin_prefetch(&vertex[VertexSlot(to[f.next + 8])]);
                 const vint w = to[f.next++];
-                const vint seen = visit[VertexSlot(w)];
+                const vint seen = vertex[VertexSlot(w)].visit;
                 if (seen == 0)
                     enter(w);
                 else if (seen < f.visit)
@@ -96,7 +102,7 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
                 const std::span<const vint> members(stack.data() + from, stack.size() - from);
                 closed(members);
                 for (vint w : members)
-                    visit[VertexSlot(w)] = Done;
+                    vertex[VertexSlot(w)].visit = Done;
                 stack.resize(from);
             }
             search.pop_back();

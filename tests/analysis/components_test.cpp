@@ -2,11 +2,14 @@
 // minimum size, the commands' Report, titles, log lines and constants.
 #include "analysis/components.h"
 
+#include "analysis/adjacency.h"
 #include "core/base/vertex_array.h"
 #include "platform/random.h"
 #include "support/session_fixture.h"
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace vanzo {
 namespace {
@@ -91,6 +94,134 @@ TEST_F(ComponentsTest, SearchNumbersInClosingOrder) {
         EXPECT_EQ(comp, c.expected) << c.name;
         EXPECT_EQ(r.count, c.count) << c.name;
         EXPECT_EQ(r.largest, c.largest) << c.name;
+    }
+}
+
+// Tarjan's search as textbooks give it, recursive, with roots in increasing
+// number and each vertex's arcs in the order given: the closing numbers the
+// search must give, 0 for components below minSize.
+struct TextbookTarjan {
+    const std::vector<std::vector<vint>>& out;
+    vint minSize;
+    std::vector<vint> visit, low, comp, stack;
+    std::vector<bool> onStack;
+    vint counter = 0, count = 0, largest = 0;
+
+    TextbookTarjan(const std::vector<std::vector<vint>>& lists, vint n, vint atLeast)
+        : out(lists), minSize(atLeast), visit(VertexSlot(n) + 1, 0), low(visit), comp(visit),
+          onStack(VertexSlot(n) + 1, false) {
+        for (vint v = 1; v <= n; ++v)
+            if (visit[VertexSlot(v)] == 0)
+                Enter(v);
+    }
+    void Enter(vint v) {
+        visit[VertexSlot(v)] = low[VertexSlot(v)] = ++counter;
+        stack.push_back(v);
+        onStack[VertexSlot(v)] = true;
+        for (vint w : out[VertexSlot(v)]) {
+            if (visit[VertexSlot(w)] == 0) {
+                Enter(w);
+                low[VertexSlot(v)] = std::min(low[VertexSlot(v)], low[VertexSlot(w)]);
+            } else if (onStack[VertexSlot(w)]) {
+                low[VertexSlot(v)] = std::min(low[VertexSlot(v)], visit[VertexSlot(w)]);
+            }
+        }
+        if (low[VertexSlot(v)] != visit[VertexSlot(v)])
+            return;
+        std::vector<vint> members;
+        do {
+            members.push_back(stack.back());
+            onStack[VertexSlot(stack.back())] = false;
+            stack.pop_back();
+        } while (members.back() != v);
+        const vint size = static_cast<vint>(members.size());
+        const vint number = size >= minSize ? ++count : 0;
+        if (number != 0)
+            largest = std::max(largest, size);
+        for (vint w : members)
+            comp[VertexSlot(w)] = number;
+    }
+};
+
+struct ArcsCase {
+    const char* name;
+    vint n;
+    std::vector<vint> tails, heads;
+};
+
+// Networks of every shape the search meets: random ones sparse and dense, a
+// long path both ways, a cycle through the vertices in shuffled order, many
+// small cycles chained one after another, and loops and multiple arcs.
+std::vector<ArcsCase> SearchShapes() {
+    std::vector<ArcsCase> cases;
+    Random random(54);
+    auto randomArcs = [&](const char* name, vint n, int arcs, bool loops) {
+        ArcsCase c{name, n, {}, {}};
+        for (int k = 0; k < arcs; ++k) {
+            const vint a = static_cast<vint>(random.Below(n)) + 1;
+            const vint b = loops && k % 5 == 0 ? a : static_cast<vint>(random.Below(n)) + 1;
+            const int copies = loops && k % 3 == 0 ? 2 : 1;
+            for (int copy = 0; copy < copies; ++copy) {
+                c.tails.push_back(a);
+                c.heads.push_back(b);
+            }
+        }
+        cases.push_back(std::move(c));
+    };
+    randomArcs("random sparse", 400, 500, false);
+    randomArcs("random dense", 300, 3000, false);
+    randomArcs("loops and multiple arcs", 200, 400, true);
+    const vint length = 5000;
+    ArcsCase path{"long path", length, {}, {}}, back{"long path back", length, {}, {}};
+    for (vint v = 1; v < length; ++v) {
+        path.tails.push_back(v);
+        path.heads.push_back(v + 1);
+        back.tails.push_back(v + 1);
+        back.heads.push_back(v);
+    }
+    cases.push_back(std::move(path));
+    cases.push_back(std::move(back));
+    std::vector<vint> order(VertexSlot(length));
+    for (vint v = 1; v <= length; ++v)
+        order[VertexSlot(v - 1)] = v;
+    for (std::size_t k = order.size() - 1; k > 0; --k)
+        std::swap(order[k],
+                  order[static_cast<std::size_t>(random.Below(static_cast<std::int64_t>(k) + 1))]);
+    ArcsCase cycle{"big shuffled cycle", length, {}, {}};
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        cycle.tails.push_back(order[k]);
+        cycle.heads.push_back(order[(k + 1) % order.size()]);
+    }
+    cases.push_back(std::move(cycle));
+    // Cycles of 1 to 4 vertices, each with an arc on to the next one.
+    ArcsCase small{"many small components", 0, {}, {}};
+    for (vint first = 1, size = 1; first + size <= 2000; first += size, size = size % 4 + 1) {
+        for (vint k = 0; k < size; ++k) {
+            small.tails.push_back(first + k);
+            small.heads.push_back(first + (k + 1) % size);
+        }
+        small.tails.push_back(first);
+        small.heads.push_back(first + size);
+        small.n = first + size;
+    }
+    cases.push_back(std::move(small));
+    return cases;
+}
+
+TEST_F(ComponentsTest, SearchAgreesWithTheTextbookSearch) {
+    for (const ArcsCase& c : SearchShapes()) {
+        std::vector<std::vector<vint>> out(VertexSlot(c.n) + 1);
+        for (std::size_t k = 0; k < c.tails.size(); ++k)
+            out[VertexSlot(c.tails[k])].push_back(c.heads[k]);
+        for (vint minSize : {1, 3}) {
+            const TextbookTarjan expected(out, c.n, minSize);
+            IntArray comp;
+            const ComponentsResult r = ComputeComponentsOfAdjacency(
+                AdjacencyOfArcs(c.n, c.tails, c.heads), c.n, comp, minSize);
+            EXPECT_EQ(comp, expected.comp) << c.name << " " << minSize;
+            EXPECT_EQ(r.count, expected.count) << c.name << " " << minSize;
+            EXPECT_EQ(r.largest, expected.largest) << c.name << " " << minSize;
+        }
     }
 }
 
