@@ -59,8 +59,8 @@ void GraphOnly(TForm8& w, MenuItem&) {
     if (w.MarkVerticesUsing != 5)
         w.SetMarkMode(MarkMode::NoLabelsNoArrows);
     w.ApplyRealProportions();
-    w.VectorValues1.Checked = w.PartitionClasses1.Checked = false;
-    w.ShapesBelongingtoPartitionClusters1.Checked = false;
+    w.Options.MarkVectorValues = w.Options.MarkSecondPartitionClusters = false;
+    w.Options.MarkSecondPartitionSymbols = false;
     Redraw(w);
 }
 
@@ -77,9 +77,10 @@ void CheckRadioItem(TForm8& w, MenuItem& item) {
     ToggleMadeItem(w.MadeItems, item);
 }
 
-void LabelsAsTooltips(TForm8& w, MenuItem& item) {
-    item.Checked = !item.Checked;
-    w.ShowHint = item.Checked;
+void LabelsAsTooltips(TForm8& w, MenuItem&) {
+    bool& tooltips = w.Options.LabelsAsTooltips;
+    tooltips = !tooltips;
+    w.ShowHint = tooltips;
     Redraw(w);
 }
 
@@ -87,16 +88,18 @@ namespace {
 
 // Clusters of Second Partition and Cluster Symbols of Second Partition: at
 // most one of the two; either takes the second partition for the font.
-void SecondPartitionMarks(TForm8& w, MenuItem& item, MenuItem& other, bool firstRedraw) {
-    item.Checked = !item.Checked;
-    if (item.Checked)
-        other.Checked = false;
+void SecondPartitionMarks(TForm8& w, bool DrawOptions::*mark, bool DrawOptions::*other,
+                          bool firstRedraw) {
+    DrawOptions& o = w.Options;
+    o.*mark = !(o.*mark);
+    if (o.*mark)
+        o.*other = false;
     if (firstRedraw)
         Redraw(w);
-    if (w.PartitionClasses1.Checked || w.ShapesBelongingtoPartitionClusters1.Checked) {
+    if (o.MarkSecondPartitionClusters || o.MarkSecondPartitionSymbols) {
         if (w.LookUpSecondPartition)
             w.S().SecondPartition = w.LookUpSecondPartition();
-        w.SecondPartitionforFont1.Checked = true;
+        o.FontColorBySecondPartition = true;
         w.SecondPartitionforFont1.Visible = false;
         w.UseThirdPartitionforFontSize1.Visible = false;
         w.UseThirdPartitionforColorofSymbols1.Visible = true;
@@ -110,12 +113,14 @@ void SecondPartitionMarks(TForm8& w, MenuItem& item, MenuItem& other, bool first
 
 } // namespace
 
-void SecondPartitionClusters(TForm8& w, MenuItem& item) {
-    SecondPartitionMarks(w, item, w.ShapesBelongingtoPartitionClusters1, true);
+void SecondPartitionClusters(TForm8& w, MenuItem&) {
+    SecondPartitionMarks(w, &DrawOptions::MarkSecondPartitionClusters,
+                         &DrawOptions::MarkSecondPartitionSymbols, true);
 }
 
-void SecondPartitionSymbols(TForm8& w, MenuItem& item) {
-    SecondPartitionMarks(w, item, w.PartitionClasses1, false);
+void SecondPartitionSymbols(TForm8& w, MenuItem&) {
+    SecondPartitionMarks(w, &DrawOptions::MarkSecondPartitionSymbols,
+                         &DrawOptions::MarkSecondPartitionClusters, false);
 }
 
 // ---- Lines
@@ -141,7 +146,7 @@ void AskVertexSize(TForm8& w, MenuItem& item) {
     if (!InputReal(w.S(), "Input", "Size of Vertex (0=AutoSize)", v, 6))
         return;
     w.SizeofVertices = v;
-    item.Checked = v == 0;
+    w.Options.AutoVertexSize = v == 0;
     item.Caption = std::string("of Vertices") + (v == 0 ? " (AutoSize)" : "");
     Redraw(w);
 }
@@ -164,10 +169,8 @@ void AskArrowSize(TForm8& w, MenuItem&) {
 void AskFontSize(TForm8& w, MenuItem&) {
     if (!InputReal(w.S(), "Input", "Size of Font", w.SizeofFont, 6))
         return;
-    if (w.UseThirdPartitionforFontSize1.Visible) {
-        w.UseThirdPartitionforFontSize1.Checked = false;
-        w.UseThirdPartitionforColorofSymbols1.Checked = false;
-    }
+    if (w.UseThirdPartitionforFontSize1.Visible)
+        w.Options.FontSizeByThirdPartition = w.Options.SymbolColorByThirdPartition = false;
     Redraw(w);
 }
 
@@ -182,25 +185,27 @@ void AskSymbolSize(TForm8& w, MenuItem&) {
 
 namespace {
 
-// Use Third Partition for FontSize and for Symbol Color: checked together.
-void ThirdPartition(TForm8& w, MenuItem& item, MenuItem& other) {
+// Use Third Partition for FontSize and for Symbol Color: on and off together;
+// the option clicked turns.
+void ThirdPartition(TForm8& w, bool DrawOptions::*clicked) {
     Session& s = w.S();
-    item.Checked = !item.Checked;
-    other.Checked = item.Checked;
-    s.ThirdPartition = item.Checked && w.LookUpThirdPartition ? w.LookUpThirdPartition()
-                       : item.Checked                         ? s.ThirdPartition
-                                                              : nullptr;
+    DrawOptions& o = w.Options;
+    const bool on = !(o.*clicked);
+    o.FontSizeByThirdPartition = o.SymbolColorByThirdPartition = on;
+    s.ThirdPartition = on && w.LookUpThirdPartition ? w.LookUpThirdPartition()
+                       : on                         ? s.ThirdPartition
+                                                    : nullptr;
     Redraw(w);
 }
 
 } // namespace
 
-void ThirdPartitionFontSize(TForm8& w, MenuItem& item) {
-    ThirdPartition(w, item, w.UseThirdPartitionforColorofSymbols1);
+void ThirdPartitionFontSize(TForm8& w, MenuItem&) {
+    ThirdPartition(w, &DrawOptions::FontSizeByThirdPartition);
 }
 
-void ThirdPartitionSymbolColor(TForm8& w, MenuItem& item) {
-    ThirdPartition(w, item, w.UseThirdPartitionforFontSize1);
+void ThirdPartitionSymbolColor(TForm8& w, MenuItem&) {
+    ThirdPartition(w, &DrawOptions::SymbolColorByThirdPartition);
 }
 
 void DefaultSizesItem(TForm8& w, MenuItem&) {
@@ -223,7 +228,7 @@ namespace {
 void SelectVertexColor(TForm8& w, Color& color, bool border) {
     if (auto c = DialogsOf(w.S()).ChooseColor(color)) {
         color = *c;
-        w.SetVertexColorSource(border, false);
+        (border ? w.Options.VertexBorderColorsFromFile : w.Options.VertexColorsFromFile) = false;
         Redraw(w);
     }
 }
@@ -239,12 +244,12 @@ void ChooseVertexBorderColor(TForm8& w, MenuItem&) {
 }
 
 void VertexColorFromFile(TForm8& w, MenuItem&) {
-    w.SetVertexColorSource(false, true);
+    w.Options.VertexColorsFromFile = true;
     Redraw(w);
 }
 
 void VertexBorderColorFromFile(TForm8& w, MenuItem&) {
-    w.SetVertexColorSource(true, true);
+    w.Options.VertexBorderColorsFromFile = true;
     Redraw(w);
 }
 
@@ -280,20 +285,22 @@ void ChooseFontColor(TForm8& w, MenuItem&) {
     w.FontColor = *c;
     Redraw(w);
     if (w.SecondPartitionforFont1.Visible) {
-        w.SecondPartitionforFont1.Checked = false;
-        w.PartitionClasses1.Checked = w.ShapesBelongingtoPartitionClusters1.Checked = false;
+        DrawOptions& o = w.Options;
+        o.FontColorBySecondPartition = false;
+        o.MarkSecondPartitionClusters = o.MarkSecondPartitionSymbols = false;
     }
     Redraw(w);
 }
 
-void SecondPartitionFont(TForm8& w, MenuItem& item) {
+void SecondPartitionFont(TForm8& w, MenuItem&) {
     Session& s = w.S();
-    item.Checked = !item.Checked;
-    if (item.Checked) {
+    DrawOptions& o = w.Options;
+    o.FontColorBySecondPartition = !o.FontColorBySecondPartition;
+    if (o.FontColorBySecondPartition) {
         if (w.LookUpSecondPartition)
             s.SecondPartition = w.LookUpSecondPartition();
     } else {
-        w.PartitionClasses1.Checked = w.ShapesBelongingtoPartitionClusters1.Checked = false;
+        o.MarkSecondPartitionClusters = o.MarkSecondPartitionSymbols = false;
         s.SecondPartition = nullptr;
     }
     Redraw(w);
@@ -437,18 +444,22 @@ void DefaultOptions(TForm8& w, MenuItem&) {
     w.DifferentWidths2.Checked = w.Greyscale1.Checked = false;
     w.Edges2.Checked = w.Arcs1.Checked = true;
     w.DefaultSizes();
-    for (MenuItem* m : {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
-                        &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1,
-                        &w.RealProportions1, &w.Arrowsinthemiddle1, &w.Drawvertex1,
-                        &w.Dreaattachedlines1, &w.UseThirdPartitionforColorofSymbols1})
+    for (MenuItem* m : {&w.RealProportions1, &w.Arrowsinthemiddle1})
         m->Checked = false;
+    for (bool DrawOptions::*off :
+         {&DrawOptions::LabelsCentered, &DrawOptions::LabelsAsTooltips,
+          &DrawOptions::MarkClusterOnly, &DrawOptions::MarkVectorValues,
+          &DrawOptions::MarkSecondPartitionSymbols, &DrawOptions::MarkSecondPartitionClusters,
+          &DrawOptions::HideVertexZero, &DrawOptions::HideLinesOfVertexZero,
+          &DrawOptions::SymbolColorByThirdPartition})
+        w.Options.*off = false;
     w.ShowHint = false;
     w.SecondPartitionforFont1.Visible = false;
     w.UseThirdPartitionforFontSize1.Visible = false;
     w.UseThirdPartitionforColorofSymbols1.Visible = false;
     s.SecondPartition = nullptr;
     s.ThirdPartition = nullptr;
-    w.LabelswithTransparentBackGround1.Checked = true;
+    w.Options.TransparentLabels = true;
     Redraw(w);
 }
 

@@ -105,7 +105,7 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
         FishEyeMouseMove(x, y);
         return;
     }
-    if (LabelsasTooltips1.Checked)
+    if (Options.LabelsAsTooltips)
         SetTooltip(x, y);
     const bool inside = 0 < x && x < ClientWidth() && 0 < y && y < ClientHeight();
     if (leftHeld && GraspState != GraspNone && GraspState != GraspRectangle && inside) {
@@ -498,7 +498,7 @@ void TForm8::SetTooltip(int x, int y) {
     }
     std::string vector;
     const vec* first = s_.CurrentVector;
-    if (VectorValues1.Checked && first != nullptr && first->dimen == net.dimen) {
+    if (Options.MarkVectorValues && first != nullptr && first->dimen == net.dimen) {
         vector = "[" + RealToString(first->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
         if (SecondVector != nullptr && SecondVector->dimen == net.dimen)
             vector +=

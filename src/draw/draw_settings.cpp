@@ -15,38 +15,57 @@ std::string Real10(double x) {
     return RealToString(x, 0, 10);
 }
 
+// The options whose key the file holds while they are on, and those whose key
+// it holds while they are off. Read from and written to the same fields.
+using OptionKeys = std::map<std::string, bool DrawOptions::*>;
+
+const OptionKeys& OptionsKeptOn() {
+    static const OptionKeys keys{
+        {"Form8.DefinedonInputFile1", &DrawOptions::VertexColorsFromFile},
+        {"Form8.AsDefinedonInputFile1", &DrawOptions::VertexBorderColorsFromFile},
+        {"Form8.realsizes1", &DrawOptions::VertexSizesFromFile},
+        {"Form8.SecondPartitionforFont1", &DrawOptions::FontColorBySecondPartition},
+        {"Form8.SelectedGroup1", &DrawOptions::MarkClusterOnly},
+        {"Form8.BoldFace2", &DrawOptions::BoldSymbols},
+        {"CenterLabels", &DrawOptions::LabelsCentered},
+        {"Drawvertex1", &DrawOptions::HideVertexZero},
+        {"Drawattachedlines1", &DrawOptions::HideLinesOfVertexZero},
+        {"LabelsasTooltips1", &DrawOptions::LabelsAsTooltips},
+        {"MarkUsingVector", &DrawOptions::MarkVectorValues},
+    };
+    return keys;
+}
+
+const OptionKeys& OptionsKeptOff() {
+    static const OptionKeys keys{
+        {"Form8.BoldFace1", &DrawOptions::BoldLabels},
+        {"LabelswithTransparentBackGround1", &DrawOptions::TransparentLabels},
+    };
+    return keys;
+}
+
 } // namespace
 
 void TForm8::ResetDrawSettings() {
-    for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &LabelswithTransparentBackGround1,
-                        &onpaint1, &onResized1, &BoldFace1})
+    for (MenuItem* m : {&Redrawduringmoving1, &aftermoving1, &onpaint1, &onResized1})
         m->Checked = true;
-    for (MenuItem* m : {&RestoreCoordinatesafterMoving1,
-                        &RealProportions1,
-                        &Arrowsinthemiddle1,
-                        &CenterLabels,
-                        &ofVertices1,
-                        &Drawvertex1,
-                        &Dreaattachedlines1,
-                        &Realsizes1,
-                        &DifferentWidths2,
-                        &Greyscale1,
-                        &withLabels1,
-                        &withValues1,
-                        &BoldFace2,
-                        &VectorValues1,
-                        &PartitionClasses1,
-                        &ShapesBelongingtoPartitionClusters1,
-                        &SecondPartitionforFont1,
-                        &UseThirdPartitionforFontSize1,
-                        &UseThirdPartitionforColorofSymbols1,
-                        &LabelsasTooltips1,
-                        &SelectedGroup1})
+    for (MenuItem* m : {&RestoreCoordinatesafterMoving1, &RealProportions1, &Arrowsinthemiddle1,
+                        &DifferentWidths2, &Greyscale1, &withLabels1, &withValues1})
         m->Checked = false;
+    for (bool DrawOptions::*on : {&DrawOptions::TransparentLabels, &DrawOptions::BoldLabels})
+        Options.*on = true;
+    for (bool DrawOptions::*off :
+         {&DrawOptions::LabelsCentered, &DrawOptions::AutoVertexSize, &DrawOptions::HideVertexZero,
+          &DrawOptions::HideLinesOfVertexZero, &DrawOptions::VertexSizesFromFile,
+          &DrawOptions::BoldSymbols, &DrawOptions::MarkVectorValues,
+          &DrawOptions::MarkSecondPartitionClusters, &DrawOptions::MarkSecondPartitionSymbols,
+          &DrawOptions::FontColorBySecondPartition, &DrawOptions::FontSizeByThirdPartition,
+          &DrawOptions::SymbolColorByThirdPartition, &DrawOptions::LabelsAsTooltips,
+          &DrawOptions::MarkClusterOnly, &DrawOptions::VertexColorsFromFile,
+          &DrawOptions::VertexBorderColorsFromFile})
+        Options.*off = false;
     No3.Checked = true;
     ofVertices1.Caption = "of Vertices";
-    SetVertexColorSource(false, false);
-    SetVertexColorSource(true, false);
     SetLineColorSource(true, LineColorSource::Select);
     SetLineColorSource(false, LineColorSource::Select);
     LineValueMode = 'n';
@@ -69,30 +88,17 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
     auto whole = [&] { return static_cast<int>(StringToInt(word())); };
     auto real = [&] { return StringToDouble(word()); };
     std::map<std::string, MenuItem*> flagOn{
-        {"Form8.DefinedonInputFile1", &DefinedonInputFile1},
-        {"Form8.AsDefinedonInputFile1", &AsDefinedonInputFile1},
-        {"Form8.realsizes1", &Realsizes1},
         {"Form8.DifferentWidths2", &DifferentWidths2},
-        {"Form8.SecondPartitionforFont1", &SecondPartitionforFont1},
-        {"Form8.SelectedGroup1", &SelectedGroup1},
-        {"Form8.BoldFace2", &BoldFace2},
         {"Arrowsinthemiddle1", &Arrowsinthemiddle1},
-        {"CenterLabels", &CenterLabels},
         {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
         {"RealProportions1", &RealProportions1},
-        {"Drawvertex1", &Drawvertex1},
-        {"Drawattachedlines1", &Dreaattachedlines1},
-        {"LabelsasTooltips1", &LabelsasTooltips1},
         {"Greyscale1", &Greyscale1},
-        {"MarkUsingVector", &VectorValues1},
         {"Form8.withLabels1", &withLabels1},
         {"Form8.withValues1", &withValues1},
     };
     std::map<std::string, MenuItem*> flagOff{
-        {"Form8.BoldFace1", &BoldFace1},
         {"Redrawduringmoving1", &Redrawduringmoving1},
         {"Redrawaftermoving1", &aftermoving1},
-        {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
         {"Redrawonpaint1", &onpaint1},
         {"RedrawonResized1", &onResized1},
     };
@@ -129,17 +135,21 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         {"Form8.FontColor", &FontColor},
         {"Form8.FontLinesColor", &FontLinesColor},
     };
+    if (auto it = OptionsKeptOn().find(key); it != OptionsKeptOn().end()) {
+        Options.*it->second = true;
+        if (key == "LabelsasTooltips1")
+            ShowHint = true;
+        return true;
+    }
+    if (auto it = OptionsKeptOff().find(key); it != OptionsKeptOff().end()) {
+        Options.*it->second = false;
+        return true;
+    }
     if (auto it = flagOn.find(key); it != flagOn.end()) {
         it->second->Checked = true;
         if (key == "Form8.withLabels1" || key == "Form8.withValues1")
             No3.Checked = false,
             (key == "Form8.withLabels1" ? withValues1 : withLabels1).Checked = false;
-        if (key == "Form8.DefinedonInputFile1")
-            Select1.Checked = false;
-        if (key == "Form8.AsDefinedonInputFile1")
-            Select4.Checked = false;
-        if (key == "LabelsasTooltips1")
-            ShowHint = true;
         return true;
     }
     if (auto it = flagOff.find(key); it != flagOff.end()) {
@@ -182,19 +192,19 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.UseThirdPartitionforFontSize1") {
-        UseThirdPartitionforFontSize1.Checked = UseThirdPartitionforColorofSymbols1.Checked = true;
+        Options.FontSizeByThirdPartition = Options.SymbolColorByThirdPartition = true;
         return true;
     }
     if (key == "MarkUsingPartition" || key == "MarkUsingSymbols") {
-        (key == "MarkUsingPartition" ? PartitionClasses1 : ShapesBelongingtoPartitionClusters1)
-            .Checked = true;
+        (key == "MarkUsingPartition" ? Options.MarkSecondPartitionClusters
+                                     : Options.MarkSecondPartitionSymbols) = true;
         UseThirdPartitionforColorofSymbols1.Visible = true;
         SecondPartitionforFont1.Visible = false;
         UseThirdPartitionforFontSize1.Visible = false;
         return true;
     }
     if (key == "ofVertices1") {
-        ofVertices1.Checked = true;
+        Options.AutoVertexSize = true;
         ofVertices1.Caption = "of Vertices (AutoSize)";
         return true;
     }
@@ -286,26 +296,11 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return true;
     };
     const std::map<std::string, const MenuItem*> flagOn{
-        {"Form8.DefinedonInputFile1", &DefinedonInputFile1},
-        {"Form8.AsDefinedonInputFile1", &AsDefinedonInputFile1},
-        {"Form8.realsizes1", &Realsizes1},
         {"Form8.DifferentWidths2", &DifferentWidths2},
-        {"Form8.SecondPartitionforFont1", &SecondPartitionforFont1},
-        {"Form8.SelectedGroup1", &SelectedGroup1},
-        {"Form8.BoldFace2", &BoldFace2},
         {"Arrowsinthemiddle1", &Arrowsinthemiddle1},
-        {"CenterLabels", &CenterLabels},
         {"RestoreCoordinatesafterMoving1", &RestoreCoordinatesafterMoving1},
         {"RealProportions1", &RealProportions1},
-        {"Drawvertex1", &Drawvertex1},
-        {"Drawattachedlines1", &Dreaattachedlines1},
-        {"LabelsasTooltips1", &LabelsasTooltips1},
         {"Greyscale1", &Greyscale1},
-        {"MarkUsingVector", &VectorValues1},
-        {"MarkUsingPartition", &PartitionClasses1},
-        {"MarkUsingSymbols", &ShapesBelongingtoPartitionClusters1},
-        {"ofVertices1", &ofVertices1},
-        {"Form8.UseThirdPartitionforFontSize1", &UseThirdPartitionforFontSize1},
         {"Form8.withLabels1", &withLabels1},
         {"Form8.withValues1", &withValues1},
         {"Form8.Forget2", &Forget2},
@@ -324,10 +319,8 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.NetworkPartitionVector1", &NetworkPartitionVector1},
     };
     const std::map<std::string, const MenuItem*> flagOff{
-        {"Form8.BoldFace1", &BoldFace1},
         {"Redrawduringmoving1", &Redrawduringmoving1},
         {"Redrawaftermoving1", &aftermoving1},
-        {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
         {"Redrawonpaint1", &onpaint1},
         {"RedrawonResized1", &onResized1},
     };
@@ -364,6 +357,18 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.CompressionQuality1", Remembered.JpegQuality},
         {"Form8.ResizeClusters1", Remembered.ResizeClustersMillionths},
     };
+    if (auto it = OptionsKeptOn().find(key); it != OptionsKeptOn().end())
+        return flag(Options.*it->second);
+    if (auto it = OptionsKeptOff().find(key); it != OptionsKeptOff().end())
+        return flag(!(Options.*it->second));
+    if (key == "MarkUsingPartition")
+        return flag(Options.MarkSecondPartitionClusters);
+    if (key == "MarkUsingSymbols")
+        return flag(Options.MarkSecondPartitionSymbols);
+    if (key == "ofVertices1")
+        return flag(Options.AutoVertexSize);
+    if (key == "Form8.UseThirdPartitionforFontSize1")
+        return flag(Options.FontSizeByThirdPartition);
     if (auto it = flagOn.find(key); it != flagOn.end())
         return flag(it->second->Checked);
     if (auto it = flagOff.find(key); it != flagOff.end())

@@ -324,7 +324,7 @@ void TForm8::FishEyeMouseMove(int x, int y) {
     else
         FishEyePolar(s_, ZoomWindow, a, cx, cy);
     RedrawNetwork(MarkVerticesUsing, false);
-    if (LabelsasTooltips1.Checked)
+    if (Options.LabelsAsTooltips)
         SetTooltip(x, y);
     for (vint i = 1; i <= net->dimen; ++i) {
         net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];

@@ -76,13 +76,6 @@ void TForm8::SetLineColorSource(bool edges, int source) {
                    {&Select3, &DefinedonInputFile2, &RelationNumber2});
 }
 
-void TForm8::SetVertexColorSource(bool border, bool fromFile) {
-    MenuItem& select = border ? Select4 : Select1;
-    MenuItem& file = border ? AsDefinedonInputFile1 : DefinedonInputFile1;
-    select.Checked = !fromFile;
-    file.Checked = fromFile;
-}
-
 void TForm8::DefaultSizes() {
     SizeofVertices = 8;
     SizeofLines = 1;
@@ -90,8 +83,8 @@ void TForm8::DefaultSizes() {
     SizeofFont = 8;
     SizeofVertexBorder = 1;
     SizeofSymbol = 1;
-    BoldFace1.Checked = true;
-    BoldFace2.Checked = false;
+    Options.BoldLabels = true;
+    Options.BoldSymbols = false;
 }
 
 void TForm8::ApplyTheme(int theme) {
@@ -117,8 +110,7 @@ void TForm8::ApplyTheme(int theme) {
     FontColor = t.font;
     FontLinesColor = t.fontLines;
     VertexBorderColor = t.border;
-    SetVertexColorSource(false, false);
-    SetVertexColorSource(true, false);
+    Options.VertexColorsFromFile = Options.VertexBorderColorsFromFile = false;
     SetLineColorSource(true, LineColorSource::Select);
     SetLineColorSource(false, LineColorSource::Select);
 }
@@ -148,12 +140,12 @@ clu1* TForm8::ShownThirdPartition() const {
 }
 
 bool TForm8::SecondPartitionWanted() const {
-    return PartitionClasses1.Checked || ShapesBelongingtoPartitionClusters1.Checked ||
-           SecondPartitionforFont1.Checked;
+    return Options.MarkSecondPartitionClusters || Options.MarkSecondPartitionSymbols ||
+           Options.FontColorBySecondPartition;
 }
 
 bool TForm8::ThirdPartitionWanted() const {
-    return UseThirdPartitionforFontSize1.Checked || UseThirdPartitionforColorofSymbols1.Checked;
+    return Options.FontSizeByThirdPartition || Options.SymbolColorByThirdPartition;
 }
 
 void TForm8::LogDrawCommand() {

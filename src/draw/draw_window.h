@@ -425,7 +425,6 @@ public:
     void SetLineColorSource(bool edges, LineColorSource source) {
         SetLineColorSource(edges, static_cast<int>(source));
     }
-    void SetVertexColorSource(bool border, bool fromFile);
     // Settings: every option back to its default flags and choices.
     void ResetDrawSettings();
     // One line of the settings file with a Draw key; false when the key is

@@ -80,7 +80,7 @@ PictureExportArgs ViewPictureArgs(const TForm8& w) {
     PictureExportArgs a;
     a.usePartition = w.PartitionShown;
     a.useVector = w.VectorShown;
-    a.markClusterOnly = w.SelectedGroup1.Checked;
+    a.markClusterOnly = w.Options.MarkClusterOnly;
     a.vertexLabelMode = w.MarkVerticesUsing;
     a.pageWidth = static_cast<std::uint16_t>(w.Width);
     a.pageHeight = static_cast<std::uint16_t>(w.Height);
