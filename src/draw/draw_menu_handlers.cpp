@@ -37,7 +37,7 @@ bool TryParseWhole(const std::string& text, std::int64_t& x) {
 }
 
 void Redraw(TForm8& w) {
-    w.RedrawNetwork(w.MarkVerticesUsing, true);
+    w.RedrawNetwork(w.Options.MarkVerticesUsing, true);
 }
 
 void ChooseLineLabels(TForm8& w, MenuItem& on) {
@@ -49,15 +49,16 @@ void ChooseLineLabels(TForm8& w, MenuItem& on) {
 // ---- Mark Vertices Using, GraphOnly
 
 void MarkVertices(TForm8& w, MarkMode mode) {
-    w.SetMarkMode(mode);
-    w.RedrawNetwork(static_cast<std::uint8_t>(mode), true);
+    w.Options.MarkVerticesUsing = mode;
+    w.RedrawNetwork(mode, true);
 }
 
 void GraphOnly(TForm8& w, MenuItem&) {
     w.ZoomWindow = ZoomRect{};
     ChooseLineLabels(w, w.No3);
-    if (w.MarkVerticesUsing != 5)
-        w.SetMarkMode(MarkMode::NoLabelsNoArrows);
+    // A number the settings file gave, 5, is kept.
+    if (w.Options.MarkVerticesUsing != static_cast<MarkMode>(5))
+        w.Options.MarkVerticesUsing = MarkMode::NoLabelsNoArrows;
     w.ApplyRealProportions();
     w.Options.MarkVectorValues = w.Options.MarkSecondPartitionClusters = false;
     w.Options.MarkSecondPartitionSymbols = false;
@@ -439,7 +440,7 @@ void DefaultOptions(TForm8& w, MenuItem&) {
     w.MouseButtonDepth = 0;
     w.ZoomWindow = ZoomRect{};
     w.ApplyRealProportions();
-    w.SetMarkMode(MarkMode::Labels);
+    w.Options.MarkVerticesUsing = MarkMode::Labels;
     ChooseLineLabels(w, w.No3);
     w.DifferentWidths2.Checked = w.Greyscale1.Checked = false;
     w.Edges2.Checked = w.Arcs1.Checked = true;
@@ -663,7 +664,7 @@ void TForm8::ConnectDrops() {
     OnDropFiles = [this](const std::vector<std::string>& paths) {
         if (OpenDroppedFiles)
             OpenDroppedFiles(paths);
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
     };
 }
 

@@ -3,6 +3,7 @@
 // and the drawing, the commands and the settings file read them from here.
 #pragma once
 
+#include "draw/draw_kinds.h"
 #include "layout/layout_options.h"
 
 namespace vanzo {
@@ -12,6 +13,9 @@ struct DrawOptions : LayoutOptions {
     // colours
     // (Each comment gives the item and the "vanzo.ini" key; a key written
     // only when the option is off says so.)
+    // Mark Vertices Using > Labels, Numbers, No Labels, No Labels no Arrows:
+    // "Form8.MarkVerticesUsing" (the number).
+    MarkMode MarkVerticesUsing = MarkMode::Labels;
     // Mark Vertices Using > Mark Cluster Only: "Form8.SelectedGroup1".
     bool MarkClusterOnly = false;
     // Mark Vertices Using > Vector Values: "MarkUsingVector".

@@ -48,11 +48,19 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
     static constexpr DrawMenuRow rows[] = {
         Item(1, "Options1", "Options"),
         Item(2, "MarkVerticesUsing1", "Mark Vertices Using"),
-        Item(3, "Labels2", "Labels").Runs(&MarkVerticesItem<MarkMode::Labels>).Checked(),
-        Item(3, "Number1", "Numbers").Runs(&MarkVerticesItem<MarkMode::Numbers>),
-        Item(3, "No1", "No Labels").Runs(&MarkVerticesItem<MarkMode::NoLabels>),
+        Item(3, "Labels2", "Labels")
+            .Runs(&MarkVerticesItem<MarkMode::Labels>)
+            .Checked()
+            .ShowsChoice<&DrawOptions::MarkVerticesUsing, MarkMode::Labels>(),
+        Item(3, "Number1", "Numbers")
+            .Runs(&MarkVerticesItem<MarkMode::Numbers>)
+            .ShowsChoice<&DrawOptions::MarkVerticesUsing, MarkMode::Numbers>(),
+        Item(3, "No1", "No Labels")
+            .Runs(&MarkVerticesItem<MarkMode::NoLabels>)
+            .ShowsChoice<&DrawOptions::MarkVerticesUsing, MarkMode::NoLabels>(),
         Item(3, "NoLabelsnoArrows1", "No Labels no Arrows")
-            .Runs(&MarkVerticesItem<MarkMode::NoLabelsNoArrows>),
+            .Runs(&MarkVerticesItem<MarkMode::NoLabelsNoArrows>)
+            .ShowsChoice<&DrawOptions::MarkVerticesUsing, MarkMode::NoLabelsNoArrows>(),
         Item(3, "SelectedGroup1", "Mark Cluster Only")
             .Runs(&ToggleAndRedraw)
             .Shows<&DrawOptions::MarkClusterOnly>(),

@@ -774,7 +774,8 @@ void TForm8::FitLabels(std::uint8_t markMode) {
     LabelFit.shown.ymax = z.ymin + (height - y.first) / y.length * h;
 }
 
-void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
+void TForm8::RedrawNetwork(MarkMode mode, bool showWindow) {
+    const auto markMode = static_cast<std::uint8_t>(mode);
     const bool refreshing = RefreshesWhileDrawing() && FishEyeMode == FishEyeKind::Off;
     if (refreshing && ProcessMessages)
         ProcessMessages();
@@ -943,23 +944,24 @@ void TForm8::MoveVertexIncrementally(vint v, double dx, double dy) {
     net1& net = *s_.CurrentNetwork;
     datav& d = *net.vd[static_cast<std::size_t>(v)];
     Canvas* c = Picture ? &Picture->Paint() : nullptr;
+    const auto markMode = static_cast<std::uint8_t>(Options.MarkVerticesUsing);
     auto drawAround = [&](bool erase) {
         ForEachIncidentLine(net, v, [&](const lines& l) {
             if (!LineDrawn(l))
                 return;
-            DrawLine(*c, l, erase, MarkVerticesUsing);
-            if (!l.edge && MarkVerticesUsing < 4)
+            DrawLine(*c, l, erase, markMode);
+            if (!l.edge && markMode < 4)
                 DrawArrow(*c, l, erase);
         });
     };
     if (c != nullptr) {
         drawAround(true);
-        DrawVertex(*c, v, MarkVerticesUsing, true);
+        DrawVertex(*c, v, markMode, true);
     }
     d.x += dx;
     d.y += dy;
     if (Options.RedrawDuringMoving) {
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
         return;
     }
     if (c == nullptr)
@@ -967,9 +969,9 @@ void TForm8::MoveVertexIncrementally(vint v, double dx, double dy) {
     drawAround(false);
     ForEachIncidentLine(net, v, [&](const lines& l) {
         if (LineDrawn(l))
-            DrawVertex(*c, l.i == v ? l.j : l.i, MarkVerticesUsing, false);
+            DrawVertex(*c, l.i == v ? l.j : l.i, markMode, false);
     });
-    DrawVertex(*c, v, MarkVerticesUsing, false);
+    DrawVertex(*c, v, markMode, false);
     if (Present)
         Present(*Picture);
 }
@@ -985,7 +987,7 @@ void TForm8::MoveVertexBy(vint v, double dx, double dy) {
 }
 
 void TForm8::FormResize() {
-    if (!onResized1.Checked || !Drawable() || MarkVerticesUsing >= 10)
+    if (!onResized1.Checked || !Drawable() || PaintHeld())
         return;
     bool right = true;
     if (RealProportions1.Checked) {
@@ -995,16 +997,16 @@ void TForm8::FormResize() {
     }
     ApplyRealProportions();
     if (right)
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
 }
 
 void TForm8::FormPaint() {
-    if (!onpaint1.Checked || !Drawable() || MarkVerticesUsing >= 10)
+    if (!onpaint1.Checked || !Drawable() || PaintHeld())
         return;
     if (std::fabs(ZoomWindow.xmin - ZoomWindow.xmax) +
             std::fabs(ZoomWindow.ymin - ZoomWindow.ymax) >
         0.005)
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
 }
 
 } // namespace vanzo

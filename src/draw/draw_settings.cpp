@@ -80,7 +80,7 @@ void TForm8::ResetDrawSettings() {
     GreyScaleJpeg = false;
     ResetLayoutSettings();
     ResetExportMenuSettings();
-    SetMarkMode(MarkMode::Labels);
+    Options.MarkVerticesUsing = MarkMode::Labels;
 }
 
 bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::size_t p) {
@@ -245,10 +245,7 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.MarkVerticesUsing") {
-        const int m = whole();
-        MarkVerticesUsing = static_cast<std::uint8_t>(m);
-        if (m == 0 || m == 1 || m == 2 || m == 4)
-            SetMarkMode(static_cast<std::uint8_t>(m));
+        Options.MarkVerticesUsing = static_cast<MarkMode>(static_cast<std::uint8_t>(whole()));
         return true;
     }
     if (key == "Form8.Edges1.Tag" || key == "Form8.Lines1.Tag") {
@@ -351,7 +348,7 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.LabelStart", LabelStart},
         {"Form8.LabelStop", LabelStop},
         {"DecimalPlaces", DecimalPlaces},
-        {"Form8.MarkVerticesUsing", MarkVerticesUsing},
+        {"Form8.MarkVerticesUsing", static_cast<std::uint8_t>(Options.MarkVerticesUsing)},
         {"Form8.Edges1.Tag", EdgeColorsFrom},
         {"Form8.Lines1.Tag", ArcColorsFrom},
         {"Form8.CompressionQuality1", Remembered.JpegQuality},

@@ -63,14 +63,14 @@ void TForm8::StepToNextDrawObjects() {
             if (ShowCurrentTitle)
                 ShowCurrentTitle('C');
             ApplyRealProportions();
-            RedrawNetwork(MarkVerticesUsing, false);
+            RedrawNetwork(Options.MarkVerticesUsing, false);
         }
         if (VectorShown && vectors && s.CurrentVector != nullptr && s.CurrentVector->nasl) {
             s.CurrentVector = s.CurrentVector->nasl;
             if (ShowCurrentTitle)
                 ShowCurrentTitle('V');
             ApplyRealProportions();
-            RedrawNetwork(MarkVerticesUsing, false);
+            RedrawNetwork(Options.MarkVerticesUsing, false);
         }
     } else if (s.CurrentNetwork != nullptr && s.CurrentNetwork->nasl != nullptr) {
         s.CurrentNetwork = s.CurrentNetwork->nasl;
@@ -87,7 +87,7 @@ void TForm8::StepToNextDrawObjects() {
             NetworkPartition1.Checked || NetworkPartitionVector1.Checked, n, PartitionShown,
             ShowCurrentTitle, 'C');
         ApplyRealProportions();
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
     }
     SetCaptionFromObjects();
 }
@@ -103,7 +103,7 @@ void TForm8::StepToPreviousDrawObjects() {
                 if (ShowCurrentTitle)
                     ShowCurrentTitle('C');
                 ApplyRealProportions();
-                RedrawNetwork(MarkVerticesUsing, false);
+                RedrawNetwork(Options.MarkVerticesUsing, false);
             }
         }
         if (VectorShown && vectors) {
@@ -112,7 +112,7 @@ void TForm8::StepToPreviousDrawObjects() {
                 if (ShowCurrentTitle)
                     ShowCurrentTitle('V');
                 ApplyRealProportions();
-                RedrawNetwork(MarkVerticesUsing, false);
+                RedrawNetwork(Options.MarkVerticesUsing, false);
             }
         }
     } else if (net1* prev = Predecessor(s.NetworkList, s.CurrentNetwork)) {
@@ -129,7 +129,7 @@ void TForm8::StepToPreviousDrawObjects() {
             NetworkPartition1.Checked || NetworkPartitionVector1.Checked, n, PartitionShown,
             ShowCurrentTitle, 'C');
         ApplyRealProportions();
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
     }
     SetCaptionFromObjects();
 }
@@ -250,7 +250,7 @@ bool TForm8::AskFishEye(bool cartesian, std::span<double> values) {
             FishEyeCartesian(s, ZoomWindow, a, cx, cy);
         else
             FishEyePolar(s, ZoomWindow, a, cx, cy);
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
         const bool kept = AskYesNo(s, "Keep these coordinates?");
         // The run moves them again, as the preview did.
         for (vint i = 1; i <= n; ++i) {
@@ -265,7 +265,7 @@ bool TForm8::AskFishEye(bool cartesian, std::span<double> values) {
             SavedY.clear();
             return true;
         }
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
         v = {IntToString(FocalVertex), Remembered.FishEyeAmount};
     }
     SavedX.clear();
@@ -306,7 +306,7 @@ void TForm8::ExitFishEyeMode() {
     Info1.Visible = Export1.Visible = FishEye2.Visible = Move1.Visible = true;
     Cartesian2.Checked = Polar2.Checked = false;
     Changed();
-    RedrawNetwork(MarkVerticesUsing, true);
+    RedrawNetwork(Options.MarkVerticesUsing, true);
 }
 
 void TForm8::FishEyeMouseMove(int x, int y) {
@@ -323,7 +323,7 @@ void TForm8::FishEyeMouseMove(int x, int y) {
         FishEyeCartesian(s_, ZoomWindow, a, cx, cy);
     else
         FishEyePolar(s_, ZoomWindow, a, cx, cy);
-    RedrawNetwork(MarkVerticesUsing, false);
+    RedrawNetwork(Options.MarkVerticesUsing, false);
     if (Options.LabelsAsTooltips)
         SetTooltip(x, y);
     for (vint i = 1; i <= net->dimen; ++i) {

@@ -17,7 +17,7 @@ DrawingView TForm8::View() {
     v.thirdPartition = ShownThirdPartition();
     v.secondPartitionWanted = SecondPartitionWanted();
     v.thirdPartitionWanted = ThirdPartitionWanted();
-    v.markVerticesUsing = MarkVerticesUsing;
+    v.markVerticesUsing = static_cast<std::uint8_t>(Options.MarkVerticesUsing);
     v.markVectorValues = Options.MarkVectorValues;
     v.markSecondPartitionClusters = Options.MarkSecondPartitionClusters;
     v.markSecondPartitionSymbols = Options.MarkSecondPartitionSymbols;

@@ -51,16 +51,6 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
     };
 }
 
-void TForm8::SetMarkMode(std::uint8_t mode) {
-    MarkVerticesUsing = mode;
-    const auto m = static_cast<MarkMode>(mode);
-    ChooseItem(m == MarkMode::Labels     ? Labels2
-               : m == MarkMode::Numbers  ? Number1
-               : m == MarkMode::NoLabels ? No1
-                                         : NoLabelsnoArrows1,
-               {&Labels2, &Number1, &No1, &NoLabelsnoArrows1});
-}
-
 void TForm8::SetLineColorSource(bool edges, int source) {
     (edges ? EdgeColorsFrom : ArcColorsFrom) = source;
     const auto from = static_cast<LineColorSource>(source);

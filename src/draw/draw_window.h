@@ -279,7 +279,6 @@ public:
     // one a replayed picture line set.
     SecondVectorSource VectorChoice = SecondVectorSource::None;
     vec* SecondVector = nullptr;
-    std::uint8_t MarkVerticesUsing = 1;
     double SizeofVertices = 8, SizeofLines = 1, SizeofArrows = 7, SizeofFont = 8;
     double SizeofVertexBorder = 1, SizeofSymbol = 1;
     vanzo::Color BackGroundColor = RgbColor(244, 238, 221);
@@ -382,7 +381,7 @@ public:
     std::unique_ptr<DrawSurface> Picture;
 
     // ---- Painter (draw_painter.cpp)
-    void RedrawNetwork(std::uint8_t markMode, bool showWindow);
+    void RedrawNetwork(MarkMode markMode, bool showWindow);
     bool Drawable() const;
     int WorldToScreenX(double x) const;
     int WorldToScreenY(double y) const;
@@ -411,9 +410,8 @@ public:
     }
 
     // ---- Options and settings (tform8.cpp, draw_menu_handlers.cpp, draw_settings.cpp)
-    // The number is the one the settings file keeps.
-    void SetMarkMode(std::uint8_t mode);
-    void SetMarkMode(MarkMode mode) { SetMarkMode(static_cast<std::uint8_t>(mode)); }
+    // The window's own paint and resize events wait (MarkMode::PaintHeld).
+    bool PaintHeld() const { return Options.MarkVerticesUsing >= MarkMode::PaintHeld; }
     void LogDrawCommand();
     void ApplyTheme(int theme);
     void DefaultSizes();

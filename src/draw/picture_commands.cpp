@@ -81,7 +81,7 @@ PictureExportArgs ViewPictureArgs(const TForm8& w) {
     a.usePartition = w.PartitionShown;
     a.useVector = w.VectorShown;
     a.markClusterOnly = w.Options.MarkClusterOnly;
-    a.vertexLabelMode = w.MarkVerticesUsing;
+    a.vertexLabelMode = static_cast<std::uint8_t>(w.Options.MarkVerticesUsing);
     a.pageWidth = static_cast<std::uint16_t>(w.Width);
     a.pageHeight = static_cast<std::uint16_t>(w.Height);
     a.drawArcs = w.Arcs1.Checked;
