@@ -35,7 +35,7 @@ struct Window {
         form.MakeSurface = MakeQtSurface;
         form.SetClientWidth(1000);
         form.SetClientHeight(800);
-        form.SetMarkMode(0);
+        form.Options.MarkVerticesUsing = MarkMode::NoLabels;
     }
     // The speed test's network.
     void Build(vint n, std::int64_t m, bool alsoEdges) {
@@ -57,9 +57,9 @@ struct Window {
 void Redraw(benchmark::State& state, bool alsoEdges) {
     Window w;
     w.Build(100000, 1000000, alsoEdges);
-    w.form.RedrawNetwork(0, false);
+    w.form.RedrawNetwork(MarkMode::NoLabels, false);
     for (auto _ : state)
-        w.form.RedrawNetwork(0, false);
+        w.form.RedrawNetwork(MarkMode::NoLabels, false);
     std::printf("picture hash %s: %016llx\n", alsoEdges ? "edges and arcs" : "arcs",
                 static_cast<unsigned long long>(w.PictureHash()));
 }
@@ -71,7 +71,7 @@ void SparsePictures(benchmark::State& state) {
         for (const bool alsoEdges : {true, false}) {
             Window w;
             w.Build(3000, 6000, alsoEdges);
-            w.form.RedrawNetwork(0, false);
+            w.form.RedrawNetwork(MarkMode::NoLabels, false);
             std::printf("sparse picture hash %s: %016llx\n", alsoEdges ? "edges and arcs" : "arcs",
                         static_cast<unsigned long long>(w.PictureHash()));
         }

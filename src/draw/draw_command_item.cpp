@@ -106,7 +106,7 @@ bool Ask(Session& s, const CommandDefinition& d, std::span<const CommandParam> p
 }
 
 void Redraw(TForm8& w) {
-    w.RedrawNetwork(w.MarkVerticesUsing, true);
+    w.RedrawNetwork(w.Options.MarkVerticesUsing, true);
 }
 
 } // namespace

@@ -6,12 +6,16 @@
 
 namespace vanzo {
 
-// Options > Mark Vertices Using.
+// Options > Mark Vertices Using. The settings file keeps the number; a
+// number it gives that no item shows is kept as it is. While a command paints
+// the window itself the mode is PaintHeld (or any number above): the window's
+// own paint and resize events then redraw nothing.
 enum class MarkMode : std::uint8_t {
     NoLabels = 0,
     Labels = 1,
     Numbers = 2,
     NoLabelsNoArrows = 4,
+    PaintHeld = 10,
 };
 
 // Where the colour of the edges or of the arcs comes from.

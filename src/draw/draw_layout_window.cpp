@@ -11,7 +11,7 @@ net1* TForm8::NetworkLaidOut() const {
 }
 
 void TForm8::RedrawLayout(bool show) {
-    RedrawNetwork(MarkVerticesUsing, show);
+    RedrawNetwork(Options.MarkVerticesUsing, show);
 }
 
 void TForm8::LetLayoutEventsThrough() {

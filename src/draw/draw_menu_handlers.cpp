@@ -37,7 +37,7 @@ bool TryParseWhole(const std::string& text, std::int64_t& x) {
 }
 
 void Redraw(TForm8& w) {
-    w.RedrawNetwork(w.MarkVerticesUsing, true);
+    w.RedrawNetwork(w.Options.MarkVerticesUsing, true);
 }
 
 } // namespace
@@ -45,18 +45,19 @@ void Redraw(TForm8& w) {
 // ---- Mark Vertices Using, GraphOnly
 
 void MarkVertices(TForm8& w, MarkMode mode) {
-    w.SetMarkMode(mode);
-    w.RedrawNetwork(static_cast<std::uint8_t>(mode), true);
+    w.Options.MarkVerticesUsing = mode;
+    w.RedrawNetwork(mode, true);
 }
 
 void GraphOnly(TForm8& w, MenuItem&) {
     w.ZoomWindow = ZoomRect{};
     w.Options.MarkLines = LineMarks::No;
-    if (w.MarkVerticesUsing != 5)
-        w.SetMarkMode(MarkMode::NoLabelsNoArrows);
+    // A number the settings file gave, 5, is kept.
+    if (w.Options.MarkVerticesUsing != static_cast<MarkMode>(5))
+        w.Options.MarkVerticesUsing = MarkMode::NoLabelsNoArrows;
     w.ApplyRealProportions();
-    w.VectorValues1.Checked = w.PartitionClasses1.Checked = false;
-    w.ShapesBelongingtoPartitionClusters1.Checked = false;
+    w.Options.MarkVectorValues = w.Options.MarkSecondPartitionClusters = false;
+    w.Options.MarkSecondPartitionSymbols = false;
     Redraw(w);
 }
 
@@ -73,9 +74,10 @@ void CheckRadioItem(TForm8& w, MenuItem& item) {
     ToggleMadeItem(w.MadeItems, item);
 }
 
-void LabelsAsTooltips(TForm8& w, MenuItem& item) {
-    item.Checked = !item.Checked;
-    w.ShowHint = item.Checked;
+void LabelsAsTooltips(TForm8& w, MenuItem&) {
+    bool& tooltips = w.Options.LabelsAsTooltips;
+    tooltips = !tooltips;
+    w.ShowHint = tooltips;
     Redraw(w);
 }
 
@@ -83,16 +85,18 @@ namespace {
 
 // Clusters of Second Partition and Cluster Symbols of Second Partition: at
 // most one of the two; either takes the second partition for the font.
-void SecondPartitionMarks(TForm8& w, MenuItem& item, MenuItem& other, bool firstRedraw) {
-    item.Checked = !item.Checked;
-    if (item.Checked)
-        other.Checked = false;
+void SecondPartitionMarks(TForm8& w, bool DrawOptions::*mark, bool DrawOptions::*other,
+                          bool firstRedraw) {
+    DrawOptions& o = w.Options;
+    o.*mark = !(o.*mark);
+    if (o.*mark)
+        o.*other = false;
     if (firstRedraw)
         Redraw(w);
-    if (w.PartitionClasses1.Checked || w.ShapesBelongingtoPartitionClusters1.Checked) {
+    if (o.MarkSecondPartitionClusters || o.MarkSecondPartitionSymbols) {
         if (w.LookUpSecondPartition)
             w.S().SecondPartition = w.LookUpSecondPartition();
-        w.SecondPartitionforFont1.Checked = true;
+        o.FontColorBySecondPartition = true;
         w.SecondPartitionforFont1.Visible = false;
         w.UseThirdPartitionforFontSize1.Visible = false;
         w.UseThirdPartitionforColorofSymbols1.Visible = true;
@@ -106,12 +110,14 @@ void SecondPartitionMarks(TForm8& w, MenuItem& item, MenuItem& other, bool first
 
 } // namespace
 
-void SecondPartitionClusters(TForm8& w, MenuItem& item) {
-    SecondPartitionMarks(w, item, w.ShapesBelongingtoPartitionClusters1, true);
+void SecondPartitionClusters(TForm8& w, MenuItem&) {
+    SecondPartitionMarks(w, &DrawOptions::MarkSecondPartitionClusters,
+                         &DrawOptions::MarkSecondPartitionSymbols, true);
 }
 
-void SecondPartitionSymbols(TForm8& w, MenuItem& item) {
-    SecondPartitionMarks(w, item, w.PartitionClasses1, false);
+void SecondPartitionSymbols(TForm8& w, MenuItem&) {
+    SecondPartitionMarks(w, &DrawOptions::MarkSecondPartitionSymbols,
+                         &DrawOptions::MarkSecondPartitionClusters, false);
 }
 
 // ---- Lines
@@ -137,7 +143,7 @@ void AskVertexSize(TForm8& w, MenuItem& item) {
     if (!InputReal(w.S(), "Input", "Size of Vertex (0=AutoSize)", v, 6))
         return;
     w.SizeofVertices = v;
-    item.Checked = v == 0;
+    w.Options.AutoVertexSize = v == 0;
     item.Caption = std::string("of Vertices") + (v == 0 ? " (AutoSize)" : "");
     Redraw(w);
 }
@@ -160,10 +166,8 @@ void AskArrowSize(TForm8& w, MenuItem&) {
 void AskFontSize(TForm8& w, MenuItem&) {
     if (!InputReal(w.S(), "Input", "Size of Font", w.SizeofFont, 6))
         return;
-    if (w.UseThirdPartitionforFontSize1.Visible) {
-        w.UseThirdPartitionforFontSize1.Checked = false;
-        w.UseThirdPartitionforColorofSymbols1.Checked = false;
-    }
+    if (w.UseThirdPartitionforFontSize1.Visible)
+        w.Options.FontSizeByThirdPartition = w.Options.SymbolColorByThirdPartition = false;
     Redraw(w);
 }
 
@@ -178,25 +182,27 @@ void AskSymbolSize(TForm8& w, MenuItem&) {
 
 namespace {
 
-// Use Third Partition for FontSize and for Symbol Color: checked together.
-void ThirdPartition(TForm8& w, MenuItem& item, MenuItem& other) {
+// Use Third Partition for FontSize and for Symbol Color: on and off together;
+// the option clicked turns.
+void ThirdPartition(TForm8& w, bool DrawOptions::*clicked) {
     Session& s = w.S();
-    item.Checked = !item.Checked;
-    other.Checked = item.Checked;
-    s.ThirdPartition = item.Checked && w.LookUpThirdPartition ? w.LookUpThirdPartition()
-                       : item.Checked                         ? s.ThirdPartition
-                                                              : nullptr;
+    DrawOptions& o = w.Options;
+    const bool on = !(o.*clicked);
+    o.FontSizeByThirdPartition = o.SymbolColorByThirdPartition = on;
+    s.ThirdPartition = on && w.LookUpThirdPartition ? w.LookUpThirdPartition()
+                       : on                         ? s.ThirdPartition
+                                                    : nullptr;
     Redraw(w);
 }
 
 } // namespace
 
-void ThirdPartitionFontSize(TForm8& w, MenuItem& item) {
-    ThirdPartition(w, item, w.UseThirdPartitionforColorofSymbols1);
+void ThirdPartitionFontSize(TForm8& w, MenuItem&) {
+    ThirdPartition(w, &DrawOptions::FontSizeByThirdPartition);
 }
 
-void ThirdPartitionSymbolColor(TForm8& w, MenuItem& item) {
-    ThirdPartition(w, item, w.UseThirdPartitionforFontSize1);
+void ThirdPartitionSymbolColor(TForm8& w, MenuItem&) {
+    ThirdPartition(w, &DrawOptions::SymbolColorByThirdPartition);
 }
 
 void DefaultSizesItem(TForm8& w, MenuItem&) {
@@ -219,7 +225,7 @@ namespace {
 void SelectVertexColor(TForm8& w, Color& color, bool border) {
     if (auto c = DialogsOf(w.S()).ChooseColor(color)) {
         color = *c;
-        w.SetVertexColorSource(border, false);
+        (border ? w.Options.VertexBorderColorsFromFile : w.Options.VertexColorsFromFile) = false;
         Redraw(w);
     }
 }
@@ -235,12 +241,12 @@ void ChooseVertexBorderColor(TForm8& w, MenuItem&) {
 }
 
 void VertexColorFromFile(TForm8& w, MenuItem&) {
-    w.SetVertexColorSource(false, true);
+    w.Options.VertexColorsFromFile = true;
     Redraw(w);
 }
 
 void VertexBorderColorFromFile(TForm8& w, MenuItem&) {
-    w.SetVertexColorSource(true, true);
+    w.Options.VertexBorderColorsFromFile = true;
     Redraw(w);
 }
 
@@ -276,20 +282,22 @@ void ChooseFontColor(TForm8& w, MenuItem&) {
     w.FontColor = *c;
     Redraw(w);
     if (w.SecondPartitionforFont1.Visible) {
-        w.SecondPartitionforFont1.Checked = false;
-        w.PartitionClasses1.Checked = w.ShapesBelongingtoPartitionClusters1.Checked = false;
+        DrawOptions& o = w.Options;
+        o.FontColorBySecondPartition = false;
+        o.MarkSecondPartitionClusters = o.MarkSecondPartitionSymbols = false;
     }
     Redraw(w);
 }
 
-void SecondPartitionFont(TForm8& w, MenuItem& item) {
+void SecondPartitionFont(TForm8& w, MenuItem&) {
     Session& s = w.S();
-    item.Checked = !item.Checked;
-    if (item.Checked) {
+    DrawOptions& o = w.Options;
+    o.FontColorBySecondPartition = !o.FontColorBySecondPartition;
+    if (o.FontColorBySecondPartition) {
         if (w.LookUpSecondPartition)
             s.SecondPartition = w.LookUpSecondPartition();
     } else {
-        w.PartitionClasses1.Checked = w.ShapesBelongingtoPartitionClusters1.Checked = false;
+        o.MarkSecondPartitionClusters = o.MarkSecondPartitionSymbols = false;
         s.SecondPartition = nullptr;
     }
     Redraw(w);
@@ -423,24 +431,26 @@ void DefaultOptions(TForm8& w, MenuItem&) {
     w.MouseButtonDepth = 0;
     w.ZoomWindow = ZoomRect{};
     w.ApplyRealProportions();
-    w.SetMarkMode(MarkMode::Labels);
+    w.Options.MarkVerticesUsing = MarkMode::Labels;
     w.Options.MarkLines = LineMarks::No;
     w.Options.DifferentWidths = w.Options.GreyScale = false;
     w.Options.DrawEdges = w.Options.DrawArcs = true;
     w.DefaultSizes();
-    for (MenuItem* m : {&w.CenterLabels, &w.LabelsasTooltips1, &w.SelectedGroup1, &w.VectorValues1,
-                        &w.ShapesBelongingtoPartitionClusters1, &w.PartitionClasses1,
-                        &w.Drawvertex1, &w.UseThirdPartitionforColorofSymbols1})
-        m->Checked = false;
     w.Options.ArrowsInTheMiddle = w.Options.HideAttachedLines = false;
     w.Options.RealProportions = false;
+    for (bool DrawOptions::*off :
+         {&DrawOptions::LabelsCentered, &DrawOptions::LabelsAsTooltips,
+          &DrawOptions::MarkClusterOnly, &DrawOptions::MarkVectorValues,
+          &DrawOptions::MarkSecondPartitionSymbols, &DrawOptions::MarkSecondPartitionClusters,
+          &DrawOptions::HideVertexZero, &DrawOptions::SymbolColorByThirdPartition})
+        w.Options.*off = false;
     w.ShowHint = false;
     w.SecondPartitionforFont1.Visible = false;
     w.UseThirdPartitionforFontSize1.Visible = false;
     w.UseThirdPartitionforColorofSymbols1.Visible = false;
     s.SecondPartition = nullptr;
     s.ThirdPartition = nullptr;
-    w.LabelswithTransparentBackGround1.Checked = true;
+    w.Options.TransparentLabels = true;
     Redraw(w);
 }
 
@@ -644,7 +654,7 @@ void TForm8::ConnectDrops() {
     OnDropFiles = [this](const std::vector<std::string>& paths) {
         if (OpenDroppedFiles)
             OpenDroppedFiles(paths);
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
     };
 }
 

@@ -105,7 +105,7 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
         FishEyeMouseMove(x, y);
         return;
     }
-    if (LabelsasTooltips1.Checked)
+    if (Options.LabelsAsTooltips)
         SetTooltip(x, y);
     const bool inside = 0 < x && x < ClientWidth() && 0 < y && y < ClientHeight();
     if (leftHeld && GraspState != GraspNone && GraspState != GraspRectangle && inside) {
@@ -166,7 +166,7 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
             LastMousePoint = {x, y};
         }
         if (Options.RedrawDuringMoving)
-            RedrawNetwork(MarkVerticesUsing, false);
+            RedrawNetwork(Options.MarkVerticesUsing, false);
         return;
     }
     if (rightHeld && inside && GraspState == GraspRectangle) {
@@ -208,7 +208,7 @@ void TForm8::ClusterChangeAt(bool alt) {
     };
     if (GraspState >= 1) {
         change(static_cast<vint>(GraspState));
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
         return;
     }
     for (vint v = 1; v <= net.dimen; ++v) {
@@ -217,7 +217,7 @@ void TForm8::ClusterChangeAt(bool alt) {
             d.y <= ZoomWindow.ymax)
             change(v);
     }
-    RedrawNetwork(MarkVerticesUsing, false);
+    RedrawNetwork(Options.MarkVerticesUsing, false);
 }
 
 void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
@@ -286,7 +286,7 @@ void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
         }
         ZoomWindow = z;
         ApplyRealProportions();
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
         ScrollBar1.Position = static_cast<int>(Round(z.xmin * 10000 / (1 - (z.xmax - z.xmin))));
         ScrollBar2.Position = static_cast<int>(Round(z.ymin * 10000 / (1 - (z.ymax - z.ymin))));
         ZoomStack.push_back(SavedZoom);
@@ -332,7 +332,7 @@ void TForm8::FormMouseUp(MouseButton button, ShiftState shift, int x, int y) {
             SavedY.clear();
         }
         if (Options.RedrawAfterMoving)
-            RedrawNetwork(MarkVerticesUsing, false);
+            RedrawNetwork(Options.MarkVerticesUsing, false);
         FreeClusterMarks();
     }
     GraspState = GraspNone;
@@ -356,7 +356,7 @@ void TForm8::ZoomOut1Click() {
     }
     ZoomOut1.Visible = !ZoomStack.empty();
     ApplyRealProportions();
-    RedrawNetwork(MarkVerticesUsing, true);
+    RedrawNetwork(Options.MarkVerticesUsing, true);
 }
 
 void TForm8::ScrollBar1Scroll(int code) {
@@ -369,14 +369,14 @@ void TForm8::ScrollBar1Scroll(int code) {
         ScrollBar1.Width = 41;
         const double step = code == -1 ? SpinStep() : code == 1 ? -SpinStep() : 0;
         RotateLayout3D(0, 1, 0, step);
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
         return;
     }
     ScrollBar1.Width = 97;
     const double w = ZoomWindow.xmax - ZoomWindow.xmin;
     ZoomWindow.xmin = (1 - w) * ScrollBar1.Position / 10000.0;
     ZoomWindow.xmax = ZoomWindow.xmin + w;
-    RedrawNetwork(MarkVerticesUsing, false);
+    RedrawNetwork(Options.MarkVerticesUsing, false);
 }
 
 void TForm8::ScrollBar2Scroll(int code) {
@@ -389,14 +389,14 @@ void TForm8::ScrollBar2Scroll(int code) {
         ScrollBar2.Height = 41;
         const double step = code == -1 ? -SpinStep() : code == 1 ? SpinStep() : 0;
         RotateLayout3D(1, 0, 0, step);
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
         return;
     }
     ScrollBar2.Height = 97;
     const double h = ZoomWindow.ymax - ZoomWindow.ymin;
     ZoomWindow.ymin = (1 - h) * ScrollBar2.Position / 10000.0;
     ZoomWindow.ymax = ZoomWindow.ymin + h;
-    RedrawNetwork(MarkVerticesUsing, true);
+    RedrawNetwork(Options.MarkVerticesUsing, true);
 }
 
 void TForm8::FormKeyPress(char key) {
@@ -438,7 +438,7 @@ void TForm8::FormKeyPress(char key) {
         a = Remembered.SpinNormal;
     const double sign = capital ? -1 : 1;
     RotateLayout3D(sign * a[0], sign * a[1], sign * a[2], SpinStep());
-    RedrawNetwork(MarkVerticesUsing, false);
+    RedrawNetwork(Options.MarkVerticesUsing, false);
 }
 
 void TForm8::RotateLayout3D(double a, double b, double c, double degrees) {
@@ -460,7 +460,7 @@ void TForm8::SpinLayout3D(std::int64_t total, double step) {
     auto turn = [&](double deg) {
         RotateLayout3D(axis[0], axis[1], axis[2], deg);
         if (!s_.DrawWindowOff)
-            RedrawNetwork(MarkVerticesUsing, false);
+            RedrawNetwork(Options.MarkVerticesUsing, false);
     };
     for (std::int64_t i = 0; i < steps; ++i)
         turn(signedStep);
@@ -482,9 +482,10 @@ void TForm8::SetTooltip(int x, int y) {
     const net1& net = *s_.CurrentNetwork;
     const datav& d = *net.vd[static_cast<std::size_t>(v)];
     std::string label;
-    if (MarkVerticesUsing == 2) {
+    if (Options.MarkVerticesUsing == MarkMode::Numbers) {
         label = IntToString(v);
-    } else if (MarkVerticesUsing == 1 && LabelStart >= 1 && LabelStop >= LabelStart) {
+    } else if (Options.MarkVerticesUsing == MarkMode::Labels && LabelStart >= 1 &&
+               LabelStop >= LabelStart) {
         const std::string part(Utf8Mid(d.id, static_cast<std::size_t>(LabelStart - 1),
                                        static_cast<std::size_t>(LabelStop - LabelStart + 1)));
         for (std::size_t i = 0; i < part.size(); ++i) {
@@ -498,7 +499,7 @@ void TForm8::SetTooltip(int x, int y) {
     }
     std::string vector;
     const vec* first = s_.CurrentVector;
-    if (VectorValues1.Checked && first != nullptr && first->dimen == net.dimen) {
+    if (Options.MarkVectorValues && first != nullptr && first->dimen == net.dimen) {
         vector = "[" + RealToString(first->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
         if (SecondVector != nullptr && SecondVector->dimen == net.dimen)
             vector +=

@@ -48,18 +48,37 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
     static constexpr DrawMenuRow rows[] = {
         Item(1, "Options1", "Options"),
         Item(2, "MarkVerticesUsing1", "Mark Vertices Using"),
-        Item(3, "Labels2", "Labels").Runs(&MarkVerticesItem<MarkMode::Labels>).Checked(),
-        Item(3, "Number1", "Numbers").Runs(&MarkVerticesItem<MarkMode::Numbers>),
-        Item(3, "No1", "No Labels").Runs(&MarkVerticesItem<MarkMode::NoLabels>),
+        Item(3, "Labels2", "Labels")
+            .Runs(&MarkVerticesItem<MarkMode::Labels>)
+            .Checked()
+            .ShowsChoice<&DrawOptions::MarkVerticesUsing, MarkMode::Labels>(),
+        Item(3, "Number1", "Numbers")
+            .Runs(&MarkVerticesItem<MarkMode::Numbers>)
+            .ShowsChoice<&DrawOptions::MarkVerticesUsing, MarkMode::Numbers>(),
+        Item(3, "No1", "No Labels")
+            .Runs(&MarkVerticesItem<MarkMode::NoLabels>)
+            .ShowsChoice<&DrawOptions::MarkVerticesUsing, MarkMode::NoLabels>(),
         Item(3, "NoLabelsnoArrows1", "No Labels no Arrows")
-            .Runs(&MarkVerticesItem<MarkMode::NoLabelsNoArrows>),
-        Item(3, "SelectedGroup1", "Mark Cluster Only").Runs(&ToggleAndRedraw),
-        Item(3, "VectorValues1", "Vector Values").Runs(&ToggleAndRedraw),
-        Item(3, "PartitionClasses1", "Clusters of Second Partition").Runs(&SecondPartitionClusters),
+            .Runs(&MarkVerticesItem<MarkMode::NoLabelsNoArrows>)
+            .ShowsChoice<&DrawOptions::MarkVerticesUsing, MarkMode::NoLabelsNoArrows>(),
+        Item(3, "SelectedGroup1", "Mark Cluster Only")
+            .Runs(&ToggleAndRedraw)
+            .Shows<&DrawOptions::MarkClusterOnly>(),
+        Item(3, "VectorValues1", "Vector Values")
+            .Runs(&ToggleAndRedraw)
+            .Shows<&DrawOptions::MarkVectorValues>(),
+        Item(3, "PartitionClasses1", "Clusters of Second Partition")
+            .Runs(&SecondPartitionClusters)
+            .Shows<&DrawOptions::MarkSecondPartitionClusters>(),
         Item(3, "ShapesBelongingtoPartitionClusters1", "Cluster Symbols of Second Partition")
-            .Runs(&SecondPartitionSymbols),
-        Item(3, "LabelsasTooltips1", "Labels as Tooltips").Runs(&LabelsAsTooltips),
-        Item(3, "CenterLabels", "Labels Centered").Runs(&ToggleAndRedraw),
+            .Runs(&SecondPartitionSymbols)
+            .Shows<&DrawOptions::MarkSecondPartitionSymbols>(),
+        Item(3, "LabelsasTooltips1", "Labels as Tooltips")
+            .Runs(&LabelsAsTooltips)
+            .Shows<&DrawOptions::LabelsAsTooltips>(),
+        Item(3, "CenterLabels", "Labels Centered")
+            .Runs(&ToggleAndRedraw)
+            .Shows<&DrawOptions::LabelsCentered>(),
         Item(2, "Lines3", "Lines"),
         Item(3, "DrawLines1", "Draw Lines"),
         Item(4, "Edges2", "Edges")
@@ -84,29 +103,46 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
             .Shows<&DrawOptions::DifferentWidths>(),
         Item(3, "Greyscale1", "GreyScale").Runs(&ToggleAndRedraw).Shows<&DrawOptions::GreyScale>(),
         Item(2, "Size1", "Size"),
-        Item(3, "ofVertices1", "of Vertices").Runs(&AskVertexSize),
-        Item(3, "Realsizes1", "of Vertices Defined in Input File").Runs(&ToggleAndRedraw),
+        Item(3, "ofVertices1", "of Vertices")
+            .Runs(&AskVertexSize)
+            .Shows<&DrawOptions::AutoVertexSize>(),
+        Item(3, "Realsizes1", "of Vertices Defined in Input File")
+            .Runs(&ToggleAndRedraw)
+            .Shows<&DrawOptions::VertexSizesFromFile>(),
         Item(3, "ofVerticesBorder1", "of Vertices Border").Runs(&AskVertexBorderWidth),
         Item(3, "ofLines1", "of Lines").Runs(&AskLineWidth),
         Item(3, "ofArrows2", "of Arrows").Runs(&AskArrowSize),
         Item(3, "ofFont1", "of Font"),
         Item(4, "Select6", "Select").Runs(&AskFontSize),
         Item(4, "UseThirdPartitionforFontSize1", "Use Third Partition for FontSize")
-            .Runs(&ThirdPartitionFontSize),
-        Item(4, "BoldFace1", "BoldFace").Runs(&ToggleAndRedraw).Checked(),
+            .Runs(&ThirdPartitionFontSize)
+            .Shows<&DrawOptions::FontSizeByThirdPartition>(),
+        Item(4, "BoldFace1", "BoldFace")
+            .Runs(&ToggleAndRedraw)
+            .Checked()
+            .Shows<&DrawOptions::BoldLabels>(),
         Item(3, "ofSymbols1", "of Symbols"),
         Item(4, "Select7", "Select").Runs(&AskSymbolSize),
-        Item(4, "BoldFace2", "BoldFace").Runs(&ToggleAndRedraw),
+        Item(4, "BoldFace2", "BoldFace").Runs(&ToggleAndRedraw).Shows<&DrawOptions::BoldSymbols>(),
         Item(3, "Default1", "Default").Runs(&DefaultSizesItem),
         Item(2, "Colors1", "Colors"),
         Item(3, "BackGround1", "BackGround").Runs(&ChooseBackgroundColor),
         Item(3, "Vertices1", "Vertices"),
-        Item(4, "Select1", "Select").Runs(&ChooseVertexColor).Checked(),
-        Item(4, "DefinedonInputFile1", "As Defined on Input File").Runs(&VertexColorFromFile),
+        Item(4, "Select1", "Select")
+            .Runs(&ChooseVertexColor)
+            .Checked()
+            .ShowsChoice<&DrawOptions::VertexColorsFromFile, false>(),
+        Item(4, "DefinedonInputFile1", "As Defined on Input File")
+            .Runs(&VertexColorFromFile)
+            .ShowsChoice<&DrawOptions::VertexColorsFromFile, true>(),
         Item(3, "VerticesBorder1", "Vertices Border"),
-        Item(4, "Select4", "Select").Runs(&ChooseVertexBorderColor).Checked(),
+        Item(4, "Select4", "Select")
+            .Runs(&ChooseVertexBorderColor)
+            .Checked()
+            .ShowsChoice<&DrawOptions::VertexBorderColorsFromFile, false>(),
         Item(4, "AsDefinedonInputFile1", "As Defined on Input File")
-            .Runs(&VertexBorderColorFromFile),
+            .Runs(&VertexBorderColorFromFile)
+            .ShowsChoice<&DrawOptions::VertexBorderColorsFromFile, true>(),
         Item(3, "Edges1", "Edges"),
         Item(4, "Select2", "Select")
             .Runs(&ChooseEdgeColor)
@@ -135,7 +171,8 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(4, "Vertices3", "Vertices"),
         Item(5, "Select5", "Select").Runs(&ChooseFontColor),
         Item(5, "SecondPartitionforFont1", "Use Second Partition for FontColor")
-            .Runs(&SecondPartitionFont),
+            .Runs(&SecondPartitionFont)
+            .Shows<&DrawOptions::FontColorBySecondPartition>(),
         Item(4, "Lines2", "Lines").Runs(&ChooseLineFontColor),
         Item(3, "PartitionColors1", "Partition Colors"),
         Item(4, "Vertices2", "for Vertices").Runs(&ColorPageItem<ColorPage::Vertices>),
@@ -143,7 +180,8 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
         Item(3, "RelationColors1", "Relation Colors").Runs(&ColorPageItem<ColorPage::Relations>),
         Item(3, "UseThirdPartitionforColorofSymbols1", "Use Third Partition for Symbol Color")
             .Runs(&ThirdPartitionSymbolColor)
-            .Hidden(),
+            .Hidden()
+            .Shows<&DrawOptions::SymbolColorByThirdPartition>(),
         Item(3, "Themes1", "Themes"),
         Item(4, "Default2", "Light Background").Runs(&ThemeItem<DrawTheme::LightBackground>),
         Item(4, "DefaultDarkBackground1", "Dark Background")
@@ -194,11 +232,15 @@ std::span<const DrawMenuRow> DrawOptionsMenuRows() {
             .Runs(&ToggleAndRedraw)
             .Shows<&DrawOptions::ArrowsInTheMiddle>(),
         Item(3, "SizeofVertex01", "Size of Vertex 0"),
-        Item(4, "Drawvertex1", "Hide Vertex").Runs(&ToggleAndRedraw),
+        Item(4, "Drawvertex1", "Hide Vertex")
+            .Runs(&ToggleAndRedraw)
+            .Shows<&DrawOptions::HideVertexZero>(),
         Item(4, "Dreaattachedlines1", "Hide Attached Lines")
             .Runs(&ToggleAndRedraw)
             .Shows<&DrawOptions::HideAttachedLines>(),
-        Item(3, "LabelswithTransparentBackGround1", "Labels with Transparent BackGround").Checked(),
+        Item(3, "LabelswithTransparentBackGround1", "Labels with Transparent BackGround")
+            .Checked()
+            .Shows<&DrawOptions::TransparentLabels>(),
         Item(3, "DecimalPlaces1", "Decimal Places").Runs(&AskDecimalPlaces),
         Item(3, "ShowSubLabel1", "Show SubLabel").Runs(&ShowSubLabel),
         Item(2, "Transform1", "Transform"),

@@ -203,7 +203,7 @@ double TForm8::VertexSize(vint v, bool yDirection) const {
     }
     if (Options.Perspective)
         s = d.z < -1 ? 0.2 * s : s * (d.z + 1) / 1.5;
-    if (Realsizes1.Checked && d.opis) {
+    if (Options.VertexSizesFromFile && d.opis) {
         const std::string& desc = *d.opis;
         const std::string_view key = yDirection ? "y_fact" : "x_fact";
         const std::size_t p = desc.find(key);
@@ -269,7 +269,7 @@ void TForm8::BuildClusterMarks() {
     ClusterMarks.clear();
     const net1* net = s_.CurrentNetwork;
     const skupina* cl = s_.CurrentCluster;
-    if (!SelectedGroup1.Checked || net == nullptr || cl == nullptr || cl->k == nullptr)
+    if (!Options.MarkClusterOnly || net == nullptr || cl == nullptr || cl->k == nullptr)
         return;
     ClusterMarks.assign(static_cast<std::size_t>(net->dimen) + 1, 0);
     bool any = false;
@@ -318,8 +318,8 @@ void TForm8::FillVertexCache() {
 
 double TForm8::EndRadius(vint v) const {
     const datav& d = *s_.CurrentNetwork->vd[static_cast<std::size_t>(v)];
-    double r =
-        Realsizes1.Checked || SecondVector != nullptr ? std::min(SizeX(v), SizeY(v)) : SizeX(v);
+    double r = Options.VertexSizesFromFile || SecondVector != nullptr ? std::min(SizeX(v), SizeY(v))
+                                                                      : SizeX(v);
     if (d.opis) {
         if (d.opis->find("triangle") != std::string::npos)
             r /= 2.5;
@@ -395,17 +395,17 @@ std::string TForm8::VertexLabel(vint v, std::uint8_t markMode, int& fontSize) co
     const datav& d = *net.vd[static_cast<std::size_t>(v)];
     const clu1* third = ShownThirdPartition();
     const bool thirdSize = UseThirdPartitionforFontSize1.Visible &&
-                           UseThirdPartitionforFontSize1.Checked && third != nullptr;
+                           Options.FontSizeByThirdPartition && third != nullptr;
     if (thirdSize && third->p[static_cast<std::size_t>(v)] == 0)
         return {};
     const bool member = !ClusterMarks.empty() && ClusterMarks[static_cast<std::size_t>(v)] == 1;
-    if (LabelsasTooltips1.Checked && !member)
+    if (Options.LabelsAsTooltips && !member)
         return {};
-    if (!ClusterMarks.empty() && SelectedGroup1.Checked && !member)
+    if (!ClusterMarks.empty() && Options.MarkClusterOnly && !member)
         return {};
     std::string text;
     const vec* first = s_.CurrentVector;
-    if (VectorValues1.Checked && first != nullptr && first->dimen == net.dimen) {
+    if (Options.MarkVectorValues && first != nullptr && first->dimen == net.dimen) {
         text = "[" + RealToString(first->p[static_cast<std::size_t>(v)], 0, DecimalPlaces);
         if (SecondVector != nullptr && SecondVector->dimen == net.dimen)
             text +=
@@ -429,7 +429,7 @@ std::string TForm8::VertexLabel(vint v, std::uint8_t markMode, int& fontSize) co
 }
 
 bool TForm8::LabelsOpaque() const {
-    return !LabelswithTransparentBackGround1.Checked && !CenterLabels.Checked;
+    return !Options.TransparentLabels && !Options.LabelsCentered;
 }
 
 double TForm8::LabelGap(vint v) const {
@@ -450,18 +450,18 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
     const datav& d = *net.vd[static_cast<std::size_t>(v)];
     const std::string& desc = Description(d);
     const double w = VertexSize(v, false), h = VertexSize(v, true);
-    if (Drawvertex1.Checked && (w == 0 || h == 0))
+    if (Options.HideVertexZero && (w == 0 || h == 0))
         return;
     const int cx = WorldToScreenX(d.x), cy = WorldToScreenY(d.y);
     const int penWidth = Round(SizeofVertexBorder);
     vanzo::Color fill = VertexColor;
-    vanzo::Color border = AsDefinedonInputFile1.Checked
+    vanzo::Color border = Options.VertexBorderColorsFromFile
                               ? FindColorInDescription(" bc ", desc, VertexBorderColor)
                               : VertexBorderColor;
     const clu1* part = s_.CurrentPartition;
     if (PartitionShown && part != nullptr && part->dimen == net.dimen)
         fill = ClusterColor(part->p[static_cast<std::size_t>(v)], s_.PartitionColors).i;
-    else if (DefinedonInputFile1.Checked)
+    else if (Options.VertexColorsFromFile)
         fill = FindColorInDescription(" ic ", desc, VertexColor);
     if (penWidth == 0)
         border = fill;
@@ -494,11 +494,11 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
     const vanzo::Color grey = RgbColor(128, 128, 128);
     // Cluster symbol of the second partition.
     const clu1* second = ShownSecondPartition();
-    if ((PartitionClasses1.Checked || ShapesBelongingtoPartitionClusters1.Checked) &&
+    if ((Options.MarkSecondPartitionClusters || Options.MarkSecondPartitionSymbols) &&
         second != nullptr) {
         const vint cluster = second->p[static_cast<std::size_t>(v)];
         std::string text;
-        if (PartitionClasses1.Checked) {
+        if (Options.MarkSecondPartitionClusters) {
             text = IntToString(cluster);
         } else if (!s_.PartitionSymbols.empty()) {
             const auto k = static_cast<std::int64_t>(Utf8Length(s_.PartitionSymbols));
@@ -510,11 +510,11 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
         if (size != 0 && !text.empty()) {
             vanzo::Color color = d.z < 0.499 ? grey : FontColor;
             const clu1* third = ShownThirdPartition();
-            if (UseThirdPartitionforColorofSymbols1.Checked && third != nullptr)
+            if (Options.SymbolColorByThirdPartition && third != nullptr)
                 color = ClusterColor(third->p[static_cast<std::size_t>(v)], s_.PartitionColors2).i;
             if (erase)
                 color = BackGroundColor;
-            c.font = FontSpec{s_.FontName, size, {BoldFace2.Checked, false, false, false}, color};
+            c.font = FontSpec{s_.FontName, size, {Options.BoldSymbols, false, false, false}, color};
             c.transparentText = true;
             c.TextOut(Round(cx - c.TextWidth(text) / 2.0),
                       Round(cy - c.TextHeight(text) * 13.0 / 24.0), text);
@@ -527,11 +527,12 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
         return;
     vanzo::Color color = d.z < 0.499 ? grey : FontColor;
     const clu1* secondFont = ShownSecondPartition();
-    if (SecondPartitionforFont1.Visible && SecondPartitionforFont1.Checked && secondFont != nullptr)
+    if (SecondPartitionforFont1.Visible && Options.FontColorBySecondPartition &&
+        secondFont != nullptr)
         color = ClusterColor(secondFont->p[static_cast<std::size_t>(v)], s_.PartitionColors2).i;
     if (erase)
         color = BackGroundColor;
-    c.font = FontSpec{s_.FontName, fontSize, {BoldFace1.Checked, false, false, false}, color};
+    c.font = FontSpec{s_.FontName, fontSize, {Options.BoldLabels, false, false, false}, color};
     const double lineHeight = fontSize * (PixelsPerInch / 72 + 0.15);
     const bool opaque = LabelsOpaque();
     const double dx = LabelGap(v);
@@ -540,7 +541,7 @@ void TForm8::DrawVertex(Canvas& c, vint v, std::uint8_t markMode, bool erase) {
     const auto parts = LabelLines(text);
     for (std::size_t k = 0; k < parts.size(); ++k) {
         const std::string& line = parts[k];
-        if (CenterLabels.Checked)
+        if (Options.LabelsCentered)
             c.TextOut(Round(cx - c.TextWidth(line) / 2.0),
                       Round(cy - c.TextHeight(line) * 13.0 / 24.0 + k * lineHeight), line);
         else
@@ -677,7 +678,7 @@ void TForm8::DrawLineLabel(Canvas& c, const lines& l) {
     const double tx = WorldToScreenX(dt.x), ty = WorldToScreenY(dt.y);
     const double share = l.edge ? 0.5 : 2.0 / 3.0;
     const double mx = fx + (tx - fx) * share, my = fy + (ty - fy) * share;
-    const bool opaque = !LabelswithTransparentBackGround1.Checked;
+    const bool opaque = !Options.TransparentLabels;
     c.transparentText = !opaque;
     c.brush = Brush{BackGroundColor, BrushStyle::Solid};
     const int fontSize = Round(SizeofFont);
@@ -738,12 +739,12 @@ void TForm8::FitLabels(std::uint8_t markMode) {
         return;
     const net1& net = *s_.CurrentNetwork;
     std::vector<LabelSpan> across, down;
-    const bool centred = CenterLabels.Checked;
+    const bool centred = Options.LabelsCentered;
     for (vint v = 1; v <= net.dimen; ++v) {
         const datav& d = *net.vd[static_cast<std::size_t>(v)];
         if (d.x > 1 || d.x < z.xmin || d.x > z.xmax || d.y < z.ymin || d.y > z.ymax)
             continue;
-        if (Drawvertex1.Checked && (VertexSize(v, false) == 0 || VertexSize(v, true) == 0))
+        if (Options.HideVertexZero && (VertexSize(v, false) == 0 || VertexSize(v, true) == 0))
             continue;
         int fontSize = 0;
         const std::string text = VertexLabel(v, markMode, fontSize);
@@ -772,7 +773,8 @@ void TForm8::FitLabels(std::uint8_t markMode) {
     LabelFit.shown.ymax = z.ymin + (height - y.first) / y.length * h;
 }
 
-void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
+void TForm8::RedrawNetwork(MarkMode mode, bool showWindow) {
+    const auto markMode = static_cast<std::uint8_t>(mode);
     const bool refreshing = RefreshesWhileDrawing() && FishEyeMode == FishEyeKind::Off;
     if (refreshing && ProcessMessages)
         ProcessMessages();
@@ -786,7 +788,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
     if (refreshing)
         Wait2.Enabled = true;
     const vint n = net->dimen;
-    if (ofVertices1.Checked) {
+    if (Options.AutoVertexSize) {
         if (SizeofVertices <= 0)
             SizeofVertices = 8;
         double sum = 0;
@@ -814,7 +816,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
         if (first == nullptr || first->dimen != n)
             VectorShown = false;
     }
-    if (VectorShown || Realsizes1.Checked)
+    if (VectorShown || Options.VertexSizesFromFile)
         WarnVertexSizesReduced();
     // Vertices by ascending z.
     {
@@ -859,7 +861,7 @@ void TForm8::RedrawNetwork(std::uint8_t markMode, bool showWindow) {
         if (marked) {
             c.font = FontSpec{s_.FontName,
                               Round(SizeofFont),
-                              {BoldFace1.Checked, false, false, false},
+                              {Options.BoldLabels, false, false, false},
                               FontLinesColor};
             ForEachLine(*net, [&](const lines& l) {
                 if (LineDrawn(l))
@@ -942,23 +944,24 @@ void TForm8::MoveVertexIncrementally(vint v, double dx, double dy) {
     net1& net = *s_.CurrentNetwork;
     datav& d = *net.vd[static_cast<std::size_t>(v)];
     Canvas* c = Picture ? &Picture->Paint() : nullptr;
+    const auto markMode = static_cast<std::uint8_t>(Options.MarkVerticesUsing);
     auto drawAround = [&](bool erase) {
         ForEachIncidentLine(net, v, [&](const lines& l) {
             if (!LineDrawn(l))
                 return;
-            DrawLine(*c, l, erase, MarkVerticesUsing);
-            if (!l.edge && MarkVerticesUsing < 4)
+            DrawLine(*c, l, erase, markMode);
+            if (!l.edge && markMode < 4)
                 DrawArrow(*c, l, erase);
         });
     };
     if (c != nullptr) {
         drawAround(true);
-        DrawVertex(*c, v, MarkVerticesUsing, true);
+        DrawVertex(*c, v, markMode, true);
     }
     d.x += dx;
     d.y += dy;
     if (Options.RedrawDuringMoving) {
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
         return;
     }
     if (c == nullptr)
@@ -966,9 +969,9 @@ void TForm8::MoveVertexIncrementally(vint v, double dx, double dy) {
     drawAround(false);
     ForEachIncidentLine(net, v, [&](const lines& l) {
         if (LineDrawn(l))
-            DrawVertex(*c, l.i == v ? l.j : l.i, MarkVerticesUsing, false);
+            DrawVertex(*c, l.i == v ? l.j : l.i, markMode, false);
     });
-    DrawVertex(*c, v, MarkVerticesUsing, false);
+    DrawVertex(*c, v, markMode, false);
     if (Present)
         Present(*Picture);
 }
@@ -984,7 +987,7 @@ void TForm8::MoveVertexBy(vint v, double dx, double dy) {
 }
 
 void TForm8::FormResize() {
-    if (!Options.RedrawOnResize || !Drawable() || MarkVerticesUsing >= 10)
+    if (!Options.RedrawOnResize || !Drawable() || PaintHeld())
         return;
     bool right = true;
     if (Options.RealProportions) {
@@ -994,16 +997,16 @@ void TForm8::FormResize() {
     }
     ApplyRealProportions();
     if (right)
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
 }
 
 void TForm8::FormPaint() {
-    if (!Options.RedrawOnPaint || !Drawable() || MarkVerticesUsing >= 10)
+    if (!Options.RedrawOnPaint || !Drawable() || PaintHeld())
         return;
     if (std::fabs(ZoomWindow.xmin - ZoomWindow.xmax) +
             std::fabs(ZoomWindow.ymin - ZoomWindow.ymax) >
         0.005)
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
 }
 
 } // namespace vanzo

@@ -33,6 +33,18 @@ template <auto Field, auto Value> constexpr OptionKey KeyOf(std::string_view key
             [](DrawOptions& o) { o.*Field = DrawOptions{}.*Field; }};
 }
 constexpr OptionKey OptionKeys[] = {
+    KeyOf<&DrawOptions::VertexColorsFromFile, true>("Form8.DefinedonInputFile1"),
+    KeyOf<&DrawOptions::VertexBorderColorsFromFile, true>("Form8.AsDefinedonInputFile1"),
+    KeyOf<&DrawOptions::VertexSizesFromFile, true>("Form8.realsizes1"),
+    KeyOf<&DrawOptions::FontColorBySecondPartition, true>("Form8.SecondPartitionforFont1"),
+    KeyOf<&DrawOptions::MarkClusterOnly, true>("Form8.SelectedGroup1"),
+    KeyOf<&DrawOptions::BoldSymbols, true>("Form8.BoldFace2"),
+    KeyOf<&DrawOptions::LabelsCentered, true>("CenterLabels"),
+    KeyOf<&DrawOptions::HideVertexZero, true>("Drawvertex1"),
+    KeyOf<&DrawOptions::LabelsAsTooltips, true>("LabelsasTooltips1"),
+    KeyOf<&DrawOptions::MarkVectorValues, true>("MarkUsingVector"),
+    KeyOf<&DrawOptions::BoldLabels, false>("Form8.BoldFace1"),
+    KeyOf<&DrawOptions::TransparentLabels, false>("LabelswithTransparentBackGround1"),
     KeyOf<&DrawOptions::DifferentWidths, true>("Form8.DifferentWidths2"),
     KeyOf<&DrawOptions::ArrowsInTheMiddle, true>("Arrowsinthemiddle1"),
     KeyOf<&DrawOptions::HideAttachedLines, true>("Drawattachedlines1"),
@@ -72,18 +84,15 @@ const OptionKey* FindOptionKey(const std::string& key) {
 } // namespace
 
 void TForm8::ResetDrawSettings() {
-    for (MenuItem* m : {&LabelswithTransparentBackGround1, &BoldFace1})
-        m->Checked = true;
     for (const OptionKey& o : OptionKeys)
         o.reset(Options);
-    for (MenuItem* m : {&CenterLabels, &ofVertices1, &Drawvertex1, &Realsizes1, &BoldFace2,
-                        &VectorValues1, &PartitionClasses1, &ShapesBelongingtoPartitionClusters1,
-                        &SecondPartitionforFont1, &UseThirdPartitionforFontSize1,
-                        &UseThirdPartitionforColorofSymbols1, &LabelsasTooltips1, &SelectedGroup1})
-        m->Checked = false;
+    // The options whose keys are read on their own.
+    for (bool DrawOptions::*off :
+         {&DrawOptions::AutoVertexSize, &DrawOptions::MarkSecondPartitionClusters,
+          &DrawOptions::MarkSecondPartitionSymbols, &DrawOptions::FontSizeByThirdPartition,
+          &DrawOptions::SymbolColorByThirdPartition})
+        Options.*off = false;
     ofVertices1.Caption = "of Vertices";
-    SetVertexColorSource(false, false);
-    SetVertexColorSource(true, false);
     Options.EdgeColorsFrom = Options.ArcColorsFrom = LineColorSource::Select;
     SecondPartitionforFont1.Visible = true;
     UseThirdPartitionforFontSize1.Visible = true;
@@ -91,29 +100,15 @@ void TForm8::ResetDrawSettings() {
     ShowHint = false;
     ResetLayoutSettings();
     ResetExportMenuSettings();
-    SetMarkMode(MarkMode::Labels);
+    Options.MarkVerticesUsing = MarkMode::Labels;
 }
 
 bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::size_t p) {
     auto word = [&] { return ReadQuotedTokenSigned(line, p); };
     auto whole = [&] { return static_cast<int>(StringToInt(word())); };
     auto real = [&] { return StringToDouble(word()); };
-    std::map<std::string, MenuItem*> flagOn{
-        {"Form8.DefinedonInputFile1", &DefinedonInputFile1},
-        {"Form8.AsDefinedonInputFile1", &AsDefinedonInputFile1},
-        {"Form8.realsizes1", &Realsizes1},
-        {"Form8.SecondPartitionforFont1", &SecondPartitionforFont1},
-        {"Form8.SelectedGroup1", &SelectedGroup1},
-        {"Form8.BoldFace2", &BoldFace2},
-        {"CenterLabels", &CenterLabels},
-        {"Drawvertex1", &Drawvertex1},
-        {"LabelsasTooltips1", &LabelsasTooltips1},
-        {"MarkUsingVector", &VectorValues1},
-    };
-    std::map<std::string, MenuItem*> flagOff{
-        {"Form8.BoldFace1", &BoldFace1},
-        {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
-    };
+    std::map<std::string, MenuItem*> flagOn{};
+    std::map<std::string, MenuItem*> flagOff{};
     std::map<std::string, MenuItem*> clicks{};
     std::map<std::string, double*> reals{
         {"Form8.SizeofVertices", &SizeofVertices},
@@ -134,12 +129,6 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
     };
     if (auto it = flagOn.find(key); it != flagOn.end()) {
         it->second->Checked = true;
-        if (key == "Form8.DefinedonInputFile1")
-            Select1.Checked = false;
-        if (key == "Form8.AsDefinedonInputFile1")
-            Select4.Checked = false;
-        if (key == "LabelsasTooltips1")
-            ShowHint = true;
         return true;
     }
     if (auto it = flagOff.find(key); it != flagOff.end()) {
@@ -148,6 +137,8 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
     }
     if (const OptionKey* o = FindOptionKey(key)) {
         o->give(Options);
+        if (key == "LabelsasTooltips1")
+            ShowHint = true;
         return true;
     }
     if (auto it = clicks.find(key); it != clicks.end()) {
@@ -186,19 +177,19 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.UseThirdPartitionforFontSize1") {
-        UseThirdPartitionforFontSize1.Checked = UseThirdPartitionforColorofSymbols1.Checked = true;
+        Options.FontSizeByThirdPartition = Options.SymbolColorByThirdPartition = true;
         return true;
     }
     if (key == "MarkUsingPartition" || key == "MarkUsingSymbols") {
-        (key == "MarkUsingPartition" ? PartitionClasses1 : ShapesBelongingtoPartitionClusters1)
-            .Checked = true;
+        (key == "MarkUsingPartition" ? Options.MarkSecondPartitionClusters
+                                     : Options.MarkSecondPartitionSymbols) = true;
         UseThirdPartitionforColorofSymbols1.Visible = true;
         SecondPartitionforFont1.Visible = false;
         UseThirdPartitionforFontSize1.Visible = false;
         return true;
     }
     if (key == "ofVertices1") {
-        ofVertices1.Checked = true;
+        Options.AutoVertexSize = true;
         ofVertices1.Caption = "of Vertices (AutoSize)";
         return true;
     }
@@ -239,10 +230,7 @@ bool TForm8::ReadDrawKey(const std::string& key, const std::string& line, std::s
         return true;
     }
     if (key == "Form8.MarkVerticesUsing") {
-        const int m = whole();
-        MarkVerticesUsing = static_cast<std::uint8_t>(m);
-        if (m == 0 || m == 1 || m == 2 || m == 4)
-            SetMarkMode(static_cast<std::uint8_t>(m));
+        Options.MarkVerticesUsing = static_cast<MarkMode>(static_cast<std::uint8_t>(whole()));
         return true;
     }
     if (key == "Form8.Edges1.Tag" || key == "Form8.Lines1.Tag") {
@@ -281,26 +269,8 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         out.push_back(key + " " + v);
         return true;
     };
-    const std::map<std::string, const MenuItem*> flagOn{
-        {"Form8.DefinedonInputFile1", &DefinedonInputFile1},
-        {"Form8.AsDefinedonInputFile1", &AsDefinedonInputFile1},
-        {"Form8.realsizes1", &Realsizes1},
-        {"Form8.SecondPartitionforFont1", &SecondPartitionforFont1},
-        {"Form8.SelectedGroup1", &SelectedGroup1},
-        {"Form8.BoldFace2", &BoldFace2},
-        {"CenterLabels", &CenterLabels},
-        {"Drawvertex1", &Drawvertex1},
-        {"LabelsasTooltips1", &LabelsasTooltips1},
-        {"MarkUsingVector", &VectorValues1},
-        {"MarkUsingPartition", &PartitionClasses1},
-        {"MarkUsingSymbols", &ShapesBelongingtoPartitionClusters1},
-        {"ofVertices1", &ofVertices1},
-        {"Form8.UseThirdPartitionforFontSize1", &UseThirdPartitionforFontSize1},
-    };
-    const std::map<std::string, const MenuItem*> flagOff{
-        {"Form8.BoldFace1", &BoldFace1},
-        {"LabelswithTransparentBackGround1", &LabelswithTransparentBackGround1},
-    };
+    const std::map<std::string, const MenuItem*> flagOn{};
+    const std::map<std::string, const MenuItem*> flagOff{};
     const std::map<std::string, double> reals{
         {"Form8.SizeofVertices", SizeofVertices},
         {"Form8.SizeofLines", SizeofLines},
@@ -328,7 +298,7 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         {"Form8.LabelStart", LabelStart},
         {"Form8.LabelStop", LabelStop},
         {"DecimalPlaces", DecimalPlaces},
-        {"Form8.MarkVerticesUsing", MarkVerticesUsing},
+        {"Form8.MarkVerticesUsing", static_cast<std::uint8_t>(Options.MarkVerticesUsing)},
         {"Form8.Edges1.Tag", static_cast<int>(Options.EdgeColorsFrom)},
         {"Form8.Lines1.Tag", static_cast<int>(Options.ArcColorsFrom)},
         {"Form8.CompressionQuality1", Remembered.JpegQuality},
@@ -340,6 +310,14 @@ bool TForm8::DrawKeyLines(const std::string& key, std::vector<std::string>& out)
         return flag(!it->second->Checked);
     if (const OptionKey* o = FindOptionKey(key))
         return flag(o->holds(Options));
+    if (key == "MarkUsingPartition")
+        return flag(Options.MarkSecondPartitionClusters);
+    if (key == "MarkUsingSymbols")
+        return flag(Options.MarkSecondPartitionSymbols);
+    if (key == "ofVertices1")
+        return flag(Options.AutoVertexSize);
+    if (key == "Form8.UseThirdPartitionforFontSize1")
+        return flag(Options.FontSizeByThirdPartition);
     if (auto it = reals.find(key); it != reals.end())
         return value(Real10(it->second));
     if (auto it = colors.find(key); it != colors.end())

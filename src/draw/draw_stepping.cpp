@@ -64,14 +64,14 @@ void TForm8::StepToNextDrawObjects() {
             if (ShowCurrentTitle)
                 ShowCurrentTitle('C');
             ApplyRealProportions();
-            RedrawNetwork(MarkVerticesUsing, false);
+            RedrawNetwork(Options.MarkVerticesUsing, false);
         }
         if (VectorShown && vectors && s.CurrentVector != nullptr && s.CurrentVector->nasl) {
             s.CurrentVector = s.CurrentVector->nasl;
             if (ShowCurrentTitle)
                 ShowCurrentTitle('V');
             ApplyRealProportions();
-            RedrawNetwork(MarkVerticesUsing, false);
+            RedrawNetwork(Options.MarkVerticesUsing, false);
         }
     } else if (s.CurrentNetwork != nullptr && s.CurrentNetwork->nasl != nullptr) {
         s.CurrentNetwork = s.CurrentNetwork->nasl;
@@ -86,7 +86,7 @@ void TForm8::StepToNextDrawObjects() {
             [&] { return s.CurrentPartition ? s.CurrentPartition->nasl : nullptr; }, partitions, n,
             PartitionShown, ShowCurrentTitle, 'C');
         ApplyRealProportions();
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
     }
     SetCaptionFromObjects();
 }
@@ -103,7 +103,7 @@ void TForm8::StepToPreviousDrawObjects() {
                 if (ShowCurrentTitle)
                     ShowCurrentTitle('C');
                 ApplyRealProportions();
-                RedrawNetwork(MarkVerticesUsing, false);
+                RedrawNetwork(Options.MarkVerticesUsing, false);
             }
         }
         if (VectorShown && vectors) {
@@ -112,7 +112,7 @@ void TForm8::StepToPreviousDrawObjects() {
                 if (ShowCurrentTitle)
                     ShowCurrentTitle('V');
                 ApplyRealProportions();
-                RedrawNetwork(MarkVerticesUsing, false);
+                RedrawNetwork(Options.MarkVerticesUsing, false);
             }
         }
     } else if (net1* prev = Predecessor(s.NetworkList, s.CurrentNetwork)) {
@@ -127,7 +127,7 @@ void TForm8::StepToPreviousDrawObjects() {
             s.CurrentPartition, [&] { return Predecessor(s.PartitionList, s.CurrentPartition); },
             partitions, n, PartitionShown, ShowCurrentTitle, 'C');
         ApplyRealProportions();
-        RedrawNetwork(MarkVerticesUsing, false);
+        RedrawNetwork(Options.MarkVerticesUsing, false);
     }
     SetCaptionFromObjects();
 }
@@ -252,7 +252,7 @@ bool TForm8::AskFishEye(bool cartesian, std::span<double> values) {
             FishEyeCartesian(s, ZoomWindow, a, cx, cy);
         else
             FishEyePolar(s, ZoomWindow, a, cx, cy);
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
         const bool kept = AskYesNo(s, "Keep these coordinates?");
         // The run moves them again, as the preview did.
         for (vint i = 1; i <= n; ++i) {
@@ -267,7 +267,7 @@ bool TForm8::AskFishEye(bool cartesian, std::span<double> values) {
             SavedY.clear();
             return true;
         }
-        RedrawNetwork(MarkVerticesUsing, true);
+        RedrawNetwork(Options.MarkVerticesUsing, true);
         v = {IntToString(FocalVertex), Remembered.FishEyeAmount};
     }
     SavedX.clear();
@@ -308,7 +308,7 @@ void TForm8::ExitFishEyeMode() {
     Info1.Visible = Export1.Visible = FishEye2.Visible = Move1.Visible = true;
     Cartesian2.Checked = Polar2.Checked = false;
     Changed();
-    RedrawNetwork(MarkVerticesUsing, true);
+    RedrawNetwork(Options.MarkVerticesUsing, true);
 }
 
 void TForm8::FishEyeMouseMove(int x, int y) {
@@ -325,8 +325,8 @@ void TForm8::FishEyeMouseMove(int x, int y) {
         FishEyeCartesian(s_, ZoomWindow, a, cx, cy);
     else
         FishEyePolar(s_, ZoomWindow, a, cx, cy);
-    RedrawNetwork(MarkVerticesUsing, false);
-    if (LabelsasTooltips1.Checked)
+    RedrawNetwork(Options.MarkVerticesUsing, false);
+    if (Options.LabelsAsTooltips)
         SetTooltip(x, y);
     for (vint i = 1; i <= net->dimen; ++i) {
         net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];

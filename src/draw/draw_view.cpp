@@ -17,11 +17,11 @@ DrawingView TForm8::View() {
     v.thirdPartition = ShownThirdPartition();
     v.secondPartitionWanted = SecondPartitionWanted();
     v.thirdPartitionWanted = ThirdPartitionWanted();
-    v.markVerticesUsing = MarkVerticesUsing;
-    v.markVectorValues = VectorValues1.Checked;
-    v.markSecondPartitionClusters = PartitionClasses1.Checked;
-    v.markSecondPartitionSymbols = ShapesBelongingtoPartitionClusters1.Checked;
-    v.markClusterOnly = SelectedGroup1.Checked;
+    v.markVerticesUsing = static_cast<std::uint8_t>(Options.MarkVerticesUsing);
+    v.markVectorValues = Options.MarkVectorValues;
+    v.markSecondPartitionClusters = Options.MarkSecondPartitionClusters;
+    v.markSecondPartitionSymbols = Options.MarkSecondPartitionSymbols;
+    v.markClusterOnly = Options.MarkClusterOnly;
     // The window's own marks stay as they are.
     std::vector<std::uint8_t> kept = std::move(ClusterMarks);
     BuildClusterMarks();
@@ -39,12 +39,12 @@ DrawingView TForm8::View() {
     v.lineValues = Options.MarkLines == LineMarks::Values;
     v.maxAbsLineValue = MaxAbsLineValue;
     v.fontSize = SizeofFont;
-    v.boldFont = BoldFace1.Checked;
-    v.fontColorBySecondPartition = SecondPartitionforFont1.Checked;
+    v.boldFont = Options.BoldLabels;
+    v.fontColorBySecondPartition = Options.FontColorBySecondPartition;
     v.fontColorBySecondPartitionShown = SecondPartitionforFont1.Visible;
-    v.fontSizeByThirdPartition = UseThirdPartitionforFontSize1.Checked;
+    v.fontSizeByThirdPartition = Options.FontSizeByThirdPartition;
     v.fontSizeByThirdPartitionShown = UseThirdPartitionforFontSize1.Visible;
-    v.symbolColorByThirdPartition = UseThirdPartitionforColorofSymbols1.Checked;
+    v.symbolColorByThirdPartition = Options.SymbolColorByThirdPartition;
     v.labelStart = LabelStart;
     v.labelStop = LabelStop;
     v.decimalPlaces = DecimalPlaces;

@@ -6,11 +6,11 @@
 namespace vanzo {
 
 void ShowAndPaint(TForm8& w, bool show) {
-    const std::uint8_t mode = w.MarkVerticesUsing;
-    w.MarkVerticesUsing = 10;
+    const MarkMode mode = w.Options.MarkVerticesUsing;
+    w.Options.MarkVerticesUsing = MarkMode::PaintHeld;
     w.Show();
     w.RedrawNetwork(mode, show);
-    w.MarkVerticesUsing = mode;
+    w.Options.MarkVerticesUsing = mode;
 }
 
 bool RunDrawView(CommandRun& r, std::span<const double>) {

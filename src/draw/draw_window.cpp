@@ -51,23 +51,6 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
     };
 }
 
-void TForm8::SetMarkMode(std::uint8_t mode) {
-    MarkVerticesUsing = mode;
-    const auto m = static_cast<MarkMode>(mode);
-    ChooseItem(m == MarkMode::Labels     ? Labels2
-               : m == MarkMode::Numbers  ? Number1
-               : m == MarkMode::NoLabels ? No1
-                                         : NoLabelsnoArrows1,
-               {&Labels2, &Number1, &No1, &NoLabelsnoArrows1});
-}
-
-void TForm8::SetVertexColorSource(bool border, bool fromFile) {
-    MenuItem& select = border ? Select4 : Select1;
-    MenuItem& file = border ? AsDefinedonInputFile1 : DefinedonInputFile1;
-    select.Checked = !fromFile;
-    file.Checked = fromFile;
-}
-
 void TForm8::DefaultSizes() {
     SizeofVertices = 8;
     SizeofLines = 1;
@@ -75,8 +58,8 @@ void TForm8::DefaultSizes() {
     SizeofFont = 8;
     SizeofVertexBorder = 1;
     SizeofSymbol = 1;
-    BoldFace1.Checked = true;
-    BoldFace2.Checked = false;
+    Options.BoldLabels = true;
+    Options.BoldSymbols = false;
 }
 
 void TForm8::ApplyTheme(int theme) {
@@ -102,8 +85,7 @@ void TForm8::ApplyTheme(int theme) {
     FontColor = t.font;
     FontLinesColor = t.fontLines;
     VertexBorderColor = t.border;
-    SetVertexColorSource(false, false);
-    SetVertexColorSource(true, false);
+    Options.VertexColorsFromFile = Options.VertexBorderColorsFromFile = false;
     Options.EdgeColorsFrom = Options.ArcColorsFrom = LineColorSource::Select;
 }
 
@@ -132,12 +114,12 @@ clu1* TForm8::ShownThirdPartition() const {
 }
 
 bool TForm8::SecondPartitionWanted() const {
-    return PartitionClasses1.Checked || ShapesBelongingtoPartitionClusters1.Checked ||
-           SecondPartitionforFont1.Checked;
+    return Options.MarkSecondPartitionClusters || Options.MarkSecondPartitionSymbols ||
+           Options.FontColorBySecondPartition;
 }
 
 bool TForm8::ThirdPartitionWanted() const {
-    return UseThirdPartitionforFontSize1.Checked || UseThirdPartitionforColorofSymbols1.Checked;
+    return Options.FontSizeByThirdPartition || Options.SymbolColorByThirdPartition;
 }
 
 void TForm8::LogDrawCommand() {

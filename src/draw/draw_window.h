@@ -279,7 +279,6 @@ public:
     // one a replayed picture line set.
     SecondVectorSource VectorChoice = SecondVectorSource::None;
     vec* SecondVector = nullptr;
-    std::uint8_t MarkVerticesUsing = 1;
     double SizeofVertices = 8, SizeofLines = 1, SizeofArrows = 7, SizeofFont = 8;
     double SizeofVertexBorder = 1, SizeofSymbol = 1;
     vanzo::Color BackGroundColor = RgbColor(244, 238, 221);
@@ -374,7 +373,7 @@ public:
     std::unique_ptr<DrawSurface> Picture;
 
     // ---- Painter (draw_painter.cpp)
-    void RedrawNetwork(std::uint8_t markMode, bool showWindow);
+    void RedrawNetwork(MarkMode markMode, bool showWindow);
     bool Drawable() const;
     int WorldToScreenX(double x) const;
     int WorldToScreenY(double y) const;
@@ -403,14 +402,12 @@ public:
     }
 
     // ---- Options and settings (tform8.cpp, draw_menu_handlers.cpp, draw_settings.cpp)
-    // The number is the one the settings file keeps.
-    void SetMarkMode(std::uint8_t mode);
-    void SetMarkMode(MarkMode mode) { SetMarkMode(static_cast<std::uint8_t>(mode)); }
+    // The window's own paint and resize events wait (MarkMode::PaintHeld).
+    bool PaintHeld() const { return Options.MarkVerticesUsing >= MarkMode::PaintHeld; }
     void LogDrawCommand();
     void ApplyTheme(int theme);
     void DefaultSizes();
     void ReportPartitionSymbols(const std::string& title);
-    void SetVertexColorSource(bool border, bool fromFile);
     // Settings: every option back to its default flags and choices.
     void ResetDrawSettings();
     // One line of the settings file with a Draw key; false when the key is

@@ -24,7 +24,7 @@ namespace vanzo {
 namespace {
 
 void Redraw(TForm8& w) {
-    w.RedrawNetwork(w.MarkVerticesUsing, true);
+    w.RedrawNetwork(w.Options.MarkVerticesUsing, true);
 }
 
 FileDialogRequest SaveRequest(const Session& s, const std::string& filter,
@@ -87,7 +87,7 @@ void ToggleSvgAlsoPdf(TForm8& w, MenuItem&) {
 
 void CopyPicture(TForm8& w, MenuItem&) {
     w.PendingPictureFile = "Copy to Clipboard";
-    w.RedrawNetwork(w.MarkVerticesUsing, false);
+    w.RedrawNetwork(w.Options.MarkVerticesUsing, false);
     w.PendingPictureFile.clear();
 }
 

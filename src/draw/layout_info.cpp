@@ -203,10 +203,10 @@ void ShowLayoutInfo(TForm8& form, const LayoutInfoFlags& flags) {
     }
     form.ZoomWindow = ZoomRect{};
     form.PartitionShown = true;
-    const std::uint8_t saved = form.MarkVerticesUsing;
-    form.MarkVerticesUsing = 10;
+    const MarkMode saved = form.Options.MarkVerticesUsing;
+    form.Options.MarkVerticesUsing = MarkMode::PaintHeld;
     form.RedrawNetwork(saved, true);
-    form.MarkVerticesUsing = saved;
+    form.Options.MarkVerticesUsing = saved;
 }
 
 void LayoutGeodesicCorrelation(Session& s) {

@@ -21,7 +21,7 @@ namespace vanzo {
 namespace {
 
 void Redraw(TForm8& w) {
-    w.RedrawNetwork(w.MarkVerticesUsing, true);
+    w.RedrawNetwork(w.Options.MarkVerticesUsing, true);
 }
 
 bool SizedPartition(const Session& s) {

@@ -80,8 +80,8 @@ PictureExportArgs ViewPictureArgs(const TForm8& w) {
     PictureExportArgs a;
     a.usePartition = w.PartitionShown;
     a.useVector = w.VectorShown;
-    a.markClusterOnly = w.SelectedGroup1.Checked;
-    a.vertexLabelMode = w.MarkVerticesUsing;
+    a.markClusterOnly = w.Options.MarkClusterOnly;
+    a.vertexLabelMode = static_cast<std::uint8_t>(w.Options.MarkVerticesUsing);
     a.pageWidth = static_cast<std::uint16_t>(w.Width);
     a.pageHeight = static_cast<std::uint16_t>(w.Height);
     a.drawArcs = w.Options.DrawArcs;

@@ -24,7 +24,7 @@ template <bool X3d> bool RunScene(CommandRun& r, std::span<const double> values)
     a.vertexSize = static_cast<float>(values[0] * 0.15);
     a.lineWidth = static_cast<float>(values[1] * 0.04);
     a.background = o.background;
-    a.labelMode = w.MarkVerticesUsing;
+    a.labelMode = static_cast<int>(w.Options.MarkVerticesUsing);
     a.drawArcs = w.Options.DrawArcs;
     a.drawEdges = w.Options.DrawEdges;
     if (X3d)
@@ -60,7 +60,7 @@ bool RunKinemage(CommandRun& r, std::span<const double> values) {
     a.usePartition = w.PartitionShown;
     a.useVector = w.VectorShown;
     a.resizeFactor = static_cast<float>(values[1]);
-    a.labelMode = w.MarkVerticesUsing;
+    a.labelMode = static_cast<int>(w.Options.MarkVerticesUsing);
     a.neighbourClusters = static_cast<int>(values[2]);
     const auto partitions = static_cast<KinemagePartitions>(static_cast<int>(values[4]));
     if (partitions != KinemagePartitions::None)

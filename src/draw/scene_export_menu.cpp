@@ -47,8 +47,8 @@ template <KinemageScope Scope> bool AsksKinemage(TForm8& w, std::span<double> va
     KinemagePartitions partitions = KinemagePartitions::None;
     if (classes) {
         partitions = KinemagePartitions::Current;
-        if (w.ShownSecondPartition() != nullptr && !w.SecondPartitionforFont1.Checked &&
-            !w.UseThirdPartitionforFontSize1.Checked) {
+        if (w.ShownSecondPartition() != nullptr && !w.Options.FontColorBySecondPartition &&
+            !w.Options.FontSizeByThirdPartition) {
             partitions = KinemagePartitions::SecondForClasses;
             DialogsOf(s).ShowMessage("Two partitions used:\n  The first will determine colors.\n"
                                      "  The second will determine clusters.");

@@ -54,8 +54,8 @@ const clu1* SvgClassPartition(const TForm8& draw, PictureKind kind) {
     const clu1* second = draw.ShownSecondPartition();
     const bool classes = kind == PictureKind::SvgClasses || kind == PictureKind::SvgNestedClasses ||
                          kind == PictureKind::SvgClassesSemiLines;
-    if (!classes || second == nullptr || draw.SecondPartitionforFont1.Checked ||
-        draw.UseThirdPartitionforFontSize1.Checked)
+    if (!classes || second == nullptr || draw.Options.FontColorBySecondPartition ||
+        draw.Options.FontSizeByThirdPartition)
         return s.CurrentPartition;
     return second;
 }

@@ -30,7 +30,7 @@ void ConnectDrawWindow(TForm1& f, TForm8& draw, TForm2& editor, TForm9* options)
         return FindSecondVector(s, f.Drugivekt.Visible, f.Drugivekt.Text);
     };
     draw.ShowVertexLinesEditor = [&editor](vint v) { editor.ShowVertexLinesEditor(v, -1); };
-    editor.RedrawDrawWindow = [&draw] { draw.RedrawNetwork(draw.MarkVerticesUsing, true); };
+    editor.RedrawDrawWindow = [&draw] { draw.RedrawNetwork(draw.Options.MarkVerticesUsing, true); };
     // Only the browser the user located is started, and a failed start is told.
     draw.OpenAddress = [&f, &s](const std::string& address) {
         const std::string browser = ConfirmedProgramPath(f, OutsideProgram::WebBrowser);

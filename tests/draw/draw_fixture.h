@@ -58,7 +58,7 @@ protected:
         return static_cast<const SavingSurface&>(*form.Picture).Recording();
     }
     std::vector<std::string> Drawn() {
-        form.RedrawNetwork(form.MarkVerticesUsing, false);
+        form.RedrawNetwork(form.Options.MarkVerticesUsing, false);
         return Picture().Log();
     }
     static int Count(const std::vector<std::string>& log, const std::string& prefix) {

@@ -7,6 +7,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vanzo {
 
@@ -83,6 +84,51 @@ TEST_F(DrawMenuRowsTest, ItemsShowAndSetTheRecordsOptions) {
     EXPECT_TRUE(form.Options.LayersIn3D);
     EXPECT_FALSE(MenuItemNamed(form, "Type2D1").Checked);
     EXPECT_TRUE(MenuItemNamed(form, "InzDirection1").Visible);
+}
+
+TEST_F(DrawMenuRowsTest, ClicksThatTurnMoreThanTheirOwnOption) {
+    // Each click in turn, then the items it leaves checked and unchecked.
+    const struct Step {
+        const char* click;
+        std::vector<const char*> on, off;
+    } steps[] = {
+        {"Number1", {"Number1"}, {"Labels2", "No1", "NoLabelsnoArrows1"}},
+        {"PartitionClasses1",
+         {"PartitionClasses1", "SecondPartitionforFont1"},
+         {"ShapesBelongingtoPartitionClusters1"}},
+        {"ShapesBelongingtoPartitionClusters1",
+         {"ShapesBelongingtoPartitionClusters1", "SecondPartitionforFont1"},
+         {"PartitionClasses1"}},
+        {"SecondPartitionforFont1",
+         {},
+         {"SecondPartitionforFont1", "PartitionClasses1", "ShapesBelongingtoPartitionClusters1"}},
+        {"UseThirdPartitionforColorofSymbols1",
+         {"UseThirdPartitionforColorofSymbols1", "UseThirdPartitionforFontSize1"},
+         {}},
+        {"UseThirdPartitionforFontSize1",
+         {},
+         {"UseThirdPartitionforColorofSymbols1", "UseThirdPartitionforFontSize1"}},
+        {"DefinedonInputFile1", {"DefinedonInputFile1", "Select4"}, {"Select1"}},
+        {"AsDefinedonInputFile1",
+         {"AsDefinedonInputFile1", "DefinedonInputFile1"},
+         {"Select1", "Select4"}},
+        {"Blackboard1", {"Select1", "Select4"}, {"DefinedonInputFile1", "AsDefinedonInputFile1"}},
+        {"LabelsasTooltips1", {"LabelsasTooltips1"}, {}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.click);
+        MenuItemNamed(form, step.click).OnClick();
+        for (const char* name : step.on)
+            EXPECT_TRUE(MenuItemNamed(form, name).Checked) << name;
+        for (const char* name : step.off)
+            EXPECT_FALSE(MenuItemNamed(form, name).Checked) << name;
+    }
+    EXPECT_EQ(form.Options.MarkVerticesUsing, MarkMode::Numbers);
+    EXPECT_TRUE(form.ShowHint);
+    // A mode the settings file gives that no item shows: none is checked.
+    form.Options.MarkVerticesUsing = static_cast<MarkMode>(5);
+    for (const char* name : {"Labels2", "Number1", "No1", "NoLabelsnoArrows1"})
+        EXPECT_FALSE(MenuItemNamed(form, name).Checked) << name;
 }
 
 } // namespace

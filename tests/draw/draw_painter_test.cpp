@@ -36,7 +36,7 @@ TEST_F(PainterTest, LinesAndArrowsEndAtEachVertexsOwnSize) {
     AddLine(s, net, 4, 3, 1, 1, 1.0, true);
     Vector({1, 4, 9, 4});
     form.VectorShown = true;
-    form.SetMarkMode(0);
+    form.Options.MarkVerticesUsing = MarkMode::NoLabels;
     const auto log = Drawn();
     EXPECT_EQ(log, ExpectedRecording("sizes", log));
 }
@@ -62,7 +62,7 @@ TEST_F(PainterTest, WhatIsLeftOut) {
     AddLine(s, net, 1, 1, 1, 1, 1.0, true); // a loop
     AddLine(s, net, 2, 3, 1, 1, 1.0, true); // one end outside: drawn
     AddLine(s, net, 3, 4, 1, 1, 1.0, true); // both ends outside: not drawn
-    form.SetMarkMode(0);
+    form.Options.MarkVerticesUsing = MarkMode::NoLabels;
     const auto log = Drawn();
     EXPECT_EQ(Count(log, "Ellipse"), 2); // vertices 3 and 4 lie right of the square
     EXPECT_EQ(Count(log, "LineTo"), 1);
@@ -90,7 +90,7 @@ TEST_F(PainterTest, LineStylesFromValuesAndDescriptions) {
     net1& net = Placed({{0.2, 0.2}, {0.8, 0.2}, {0.2, 0.8}});
     AddLine(s, net, 1, 2, 1, 1, -1.0, true);
     AddLine(s, net, 1, 3, 1, 1, -1.0, true, "p Solid");
-    form.SetMarkMode(0);
+    form.Options.MarkVerticesUsing = MarkMode::NoLabels;
     const auto log = Drawn();
     EXPECT_EQ(Count(log, "LineTo"), 2);
     EXPECT_NE(log[2].find("/Dot"), std::string::npos) << log[2];

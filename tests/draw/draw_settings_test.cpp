@@ -101,7 +101,7 @@ TEST_F(DrawSettingsTest, EveryDrawKeyRoundTrips) {
     ASSERT_TRUE(ReadDrawSettings(windows, in));
     EXPECT_EQ(form.SizeofSymbol, -10);
     EXPECT_EQ(form.Left, -8);
-    EXPECT_EQ(form.MarkVerticesUsing, 2);
+    EXPECT_EQ(form.Options.MarkVerticesUsing, MarkMode::Numbers);
     EXPECT_TRUE(form.Number1.Checked);
     EXPECT_EQ(form.Options.LineValues, LineValueKind::Similarities);
     ASSERT_TRUE(SaveIniFile(windows, out, false));

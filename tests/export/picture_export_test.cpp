@@ -151,7 +151,7 @@ TEST_F(PictureExportTest, TightBoxHoldsTheLabels) {
     net1& net = Placed({{0.2, 0.5}, {0.8, 0.5}});
     net.vd[2]->id = "a label of thirty characters..";
     auto right = [&](int markMode, const char* name) {
-        form.SetMarkMode(markMode);
+        form.Options.MarkVerticesUsing = static_cast<MarkMode>(markMode);
         ExportFromMenu(Path(name) + "\t2");
         const std::string eps = ReadBytes(Path(std::string(name) + ".eps"));
         const std::size_t at = eps.find("%%BoundingBox: ");
@@ -183,7 +183,7 @@ TEST_F(PictureExportTest, PageBoxesHoldLabelsAtTheRightEdge) {
     };
     for (const int mark : {0, 1}) {
         SCOPED_TRACE(mark);
-        form.SetMarkMode(mark);
+        form.Options.MarkVerticesUsing = static_cast<MarkMode>(mark);
         const std::string name = "edge" + std::to_string(mark);
         ExportFromMenu(Path(name) + "\t1");
         const std::array<int, 4> eps = box(ReadBytes(Path(name + ".eps")), "%%BoundingBox: ");

@@ -14,7 +14,7 @@ protected:
     std::vector<std::string> Export(const std::string& name = "scene") {
         SceneArguments a;
         a.fileName = Path(name);
-        a.labelMode = form.MarkVerticesUsing;
+        a.labelMode = static_cast<int>(form.Options.MarkVerticesUsing);
         EXPECT_TRUE(ExportVrml(form.View(), options, a));
         return CrLfLines(Path(name + ".wrl"));
     }
@@ -27,7 +27,7 @@ protected:
 TEST_F(VrmlTest, SceneLayout) {
     net1& net = Labelled({{0.5, 0.5, 0.5}, {0.5, 0.25, 0.5}, {1, 0.5, 0.5}});
     net.vd[2]->id = "it's b";
-    form.MarkVerticesUsing = 1;
+    form.Options.MarkVerticesUsing = MarkMode::Labels;
     // The loop comes first: it draws nothing and does not take the first
     // line's Material.
     Arc(net, 3, 3);
@@ -225,7 +225,7 @@ TEST_F(VrmlTest, TextsEscapedAndSceneLoads) {
     Vector({1, 2, 3});
     vec& second = Vector({3, 2, 1});
     form.SecondVector = &second;
-    form.MarkVerticesUsing = 1;
+    form.Options.MarkVerticesUsing = MarkMode::Labels;
     const std::vector<std::string> lines = Export("esc");
     EXPECT_NE(
         std::find(lines.begin(), lines.end(), "         File: 1. a \\\"quoted\\\" \\\\ title"),

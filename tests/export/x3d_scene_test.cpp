@@ -14,7 +14,7 @@ protected:
     std::vector<std::string> Export(const std::string& name = "scene") {
         SceneArguments a;
         a.fileName = Path(name);
-        a.labelMode = form.MarkVerticesUsing;
+        a.labelMode = static_cast<int>(form.Options.MarkVerticesUsing);
         EXPECT_TRUE(ExportX3d(form.View(), options, a));
         return CrLfLines(Path(name + ".x3d"));
     }
@@ -35,7 +35,7 @@ protected:
 // vertex with its label, and the head of the file.
 TEST_F(X3dTest, ArcAndVertexLayout) {
     net1& net = Labelled({{0.5, 0.5, 0.5}, {0.5, 0, 0.5}});
-    form.MarkVerticesUsing = 1;
+    form.Options.MarkVerticesUsing = MarkMode::Labels;
     form.BoldFace1.Checked = false;
     Arc(net, 1, 2);
     const std::vector<std::string> lines = Export();
@@ -124,7 +124,7 @@ TEST_F(X3dTest, TextsEscapedAndSceneLoads) {
     net.vd[1]->id = "it's <x> & \"y\" \\";
     Describe(net, 2, "box URL \"http://a.example/?a=1&b='2'\"");
     form.withLabels1.Checked = true;
-    form.MarkVerticesUsing = 1;
+    form.Options.MarkVerticesUsing = MarkMode::Labels;
     Arc(net, 1, 2, " l \"a <b> & 'c'\" c Red");
     Edge(net, 2, 3);
     Vector({1, 2, 3});
@@ -173,7 +173,7 @@ TEST_F(X3dTest, ForbiddenCharactersAndScriptAddressesLeftOut) {
     Describe(net, 3, "box URL \"java&#115;cript:alert(2)\"");
     Describe(net, 4, "box URL \"https://a.example/x\"");
     form.withLabels1.Checked = true;
-    form.MarkVerticesUsing = 1;
+    form.Options.MarkVerticesUsing = MarkMode::Labels;
     Arc(net, 1, 2, " l \"x\x02y\"");
     const std::vector<std::string> lines = Export("ctl");
     const std::string text = ReadBytes(Path("ctl.x3d"));
@@ -227,7 +227,7 @@ TEST_F(X3dTest, SymbolsInThirdPartitionColours) {
     s.ThirdPartition = &Partition({2, 3});
     form.ShapesBelongingtoPartitionClusters1.Checked = true;
     form.UseThirdPartitionforColorofSymbols1.Checked = true;
-    form.MarkVerticesUsing = 1;
+    form.Options.MarkVerticesUsing = MarkMode::Labels;
     form.BoldFace1.Checked = false;
     const std::vector<std::string> lines = Export();
     const std::vector<std::string> label = From(lines, "  <Anchor description='2:", 17);

@@ -39,7 +39,7 @@ TEST_F(DrawMenuTest, ChecksAndLogLines) {
     f.Item("DrawPartition1").OnClick();
     EXPECT_TRUE(draw.Visible);
     EXPECT_TRUE(draw.PartitionShown);
-    EXPECT_EQ(draw.MarkVerticesUsing, 1);
+    EXPECT_EQ(draw.Options.MarkVerticesUsing, MarkMode::Labels);
     EXPECT_EQ(LastLog(), "E 1 DRAW 2 0 0 0 0");
     Vector({-1, 2, 3});
     f.Item("DrawVector1").OnClick();

@@ -95,10 +95,11 @@ TEST_F(DrawWindowQt, EachDrawingModePaintsThePicture) {
         const char* file;
         std::function<void()> set;
     } modes[] = {
-        {"draw_labels.png", [&] { form.SetMarkMode(1); }},
-        {"draw_numbers.png", [&] { form.SetMarkMode(2); }},
-        {"draw_no_labels.png", [&] { form.SetMarkMode(0); }},
-        {"draw_partition.png", [&] { form.SetMarkMode(1), form.PartitionShown = true; }},
+        {"draw_labels.png", [&] { form.Options.MarkVerticesUsing = MarkMode::Labels; }},
+        {"draw_numbers.png", [&] { form.Options.MarkVerticesUsing = MarkMode::Numbers; }},
+        {"draw_no_labels.png", [&] { form.Options.MarkVerticesUsing = MarkMode::NoLabels; }},
+        {"draw_partition.png",
+         [&] { form.Options.MarkVerticesUsing = MarkMode::Labels, form.PartitionShown = true; }},
         {"draw_vectors.png", [&] { form.VectorShown = true, form.VectorValues1.Checked = true; }},
         {"draw_symbols.png",
          [&] {
@@ -116,7 +117,7 @@ TEST_F(DrawWindowQt, EachDrawingModePaintsThePicture) {
     };
     for (const Mode& m : modes) {
         m.set();
-        form.RedrawNetwork(form.MarkVerticesUsing, false);
+        form.RedrawNetwork(form.Options.MarkVerticesUsing, false);
         ASSERT_TRUE(form.Picture);
         EXPECT_EQ(Image().width(), 400);
         EXPECT_EQ(Image().height(), 400);
@@ -137,7 +138,7 @@ TEST_F(DrawWindowQt, SavedPicturesHaveTheWindowsSize) {
     for (const char* name : {"/vanzo-draw-test.bmp", "/vanzo-draw-test.jpg"}) {
         const std::string path = dir + name;
         form.PendingPictureFile = path;
-        form.RedrawNetwork(form.MarkVerticesUsing, false);
+        form.RedrawNetwork(form.Options.MarkVerticesUsing, false);
         form.PendingPictureFile.clear();
         QImageReader reader(QString::fromStdString(path));
         EXPECT_EQ(reader.size(), QSize(400, 400)) << path;
@@ -150,7 +151,7 @@ TEST_F(DrawWindowQt, ViewShowsThePicture) {
     QtRenderer renderer;
     FormWindow& window = renderer.Render(form);
     DrawView* view = AttachDrawView(window, form);
-    form.RedrawNetwork(1, true);
+    form.RedrawNetwork(MarkMode::Labels, true);
     LetEventsThrough();
     EXPECT_EQ(view->width(), form.ClientWidth());
     const QImage shown = view->grab().toImage();
@@ -166,7 +167,7 @@ TEST_F(DrawWindowQt, RightDragZoomsAndTheMenusFollow) {
     QtRenderer renderer;
     FormWindow& window = renderer.Render(form);
     DrawView* view = AttachDrawView(window, form);
-    form.RedrawNetwork(1, true);
+    form.RedrawNetwork(MarkMode::Labels, true);
     renderer.SyncAll();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_FALSE(form.PartitionShown);
@@ -202,7 +203,7 @@ TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
     };
     form.SetClientWidth(1000);
     form.SetClientHeight(800);
-    form.SetMarkMode(0);
+    form.Options.MarkVerticesUsing = MarkMode::NoLabels;
     build(VANZO_DRAW_BENCH_N, VANZO_DRAW_BENCH_M);
     using Clock = std::chrono::steady_clock;
     // The thread's processor time beside the wall time: on a loaded machine
@@ -212,24 +213,24 @@ TEST_F(DrawWindowQt, SpeedOfRedrawAndDrag) {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
     };
-    form.RedrawNetwork(0, false);
+    form.RedrawNetwork(MarkMode::NoLabels, false);
     auto t0 = Clock::now();
     double p0 = processor();
-    form.RedrawNetwork(0, false);
+    form.RedrawNetwork(MarkMode::NoLabels, false);
     const double redraw = std::chrono::duration<double>(Clock::now() - t0).count();
     std::printf("Redraw of 100000 vertices and 1000000 lines (edges and arcs): %.3f s "
                 "(processor %.3f s)\n",
                 redraw, processor() - p0);
     build(VANZO_DRAW_BENCH_N, VANZO_DRAW_BENCH_M, false);
-    form.RedrawNetwork(0, false);
+    form.RedrawNetwork(MarkMode::NoLabels, false);
     t0 = Clock::now();
     p0 = processor();
-    form.RedrawNetwork(0, false);
+    form.RedrawNetwork(MarkMode::NoLabels, false);
     std::printf("Redraw of 100000 vertices and 1000000 arcs: %.3f s (processor %.3f s)\n",
                 std::chrono::duration<double>(Clock::now() - t0).count(), processor() - p0);
 
     build(10000, 20000);
-    form.RedrawNetwork(0, false);
+    form.RedrawNetwork(MarkMode::NoLabels, false);
     const net1& net = *s.CurrentNetwork;
     const int x = form.WorldToScreenX(net.vd[1]->x), y = form.WorldToScreenY(net.vd[1]->y);
     form.FormMouseDown(MouseButton::Left, {}, x, y);

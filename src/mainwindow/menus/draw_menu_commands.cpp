@@ -124,10 +124,10 @@ bool SetsDrawView(TForm1& f) {
     if constexpr (What != DrawnObjects::NullPartition)
         w->VectorShown = WithVectors(What);
     w->VectorChoice = Second;
-    s.SecondPartition = w->SecondPartitionforFont1.Checked
+    s.SecondPartition = w->Options.FontColorBySecondPartition
                             ? FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text)
                             : nullptr;
-    s.ThirdPartition = w->UseThirdPartitionforFontSize1.Checked
+    s.ThirdPartition = w->Options.FontSizeByThirdPartition
                            ? FindThirdPartition(s, f.TretjiPart.Visible, f.TretjiPart.Text)
                            : nullptr;
     return true;
@@ -159,21 +159,21 @@ void NetButton1Click(TForm1& f) {
         DialogsOf(s).ShowMessage("No Cluster selected.");
         f.ClsButton.Checked = false;
     }
-    w->SelectedGroup1.Checked = f.ClsButton.Checked;
-    w->SecondPartitionforFont1.Checked = f.ParButton2.Checked && f.Drugipart.Visible;
-    if (!w->SecondPartitionforFont1.Checked)
-        w->PartitionClasses1.Checked = w->ShapesBelongingtoPartitionClusters1.Checked = false;
+    w->Options.MarkClusterOnly = f.ClsButton.Checked;
+    w->Options.FontColorBySecondPartition = f.ParButton2.Checked && f.Drugipart.Visible;
+    if (!w->Options.FontColorBySecondPartition)
+        w->Options.MarkSecondPartitionClusters = w->Options.MarkSecondPartitionSymbols = false;
     const bool symbols =
-        w->PartitionClasses1.Checked || w->ShapesBelongingtoPartitionClusters1.Checked;
+        w->Options.MarkSecondPartitionClusters || w->Options.MarkSecondPartitionSymbols;
     w->SecondPartitionforFont1.Visible = !symbols;
     w->UseThirdPartitionforFontSize1.Visible = !symbols;
     w->UseThirdPartitionforColorofSymbols1.Visible = symbols;
-    s.SecondPartition = w->SecondPartitionforFont1.Checked
+    s.SecondPartition = w->Options.FontColorBySecondPartition
                             ? FindSecondPartition(s, f.Drugipart.Visible, f.Drugipart.Text)
                             : nullptr;
-    w->UseThirdPartitionforFontSize1.Checked = f.ParButton3.Checked && f.TretjiPart.Visible;
-    w->UseThirdPartitionforColorofSymbols1.Checked = w->UseThirdPartitionforFontSize1.Checked;
-    s.ThirdPartition = w->UseThirdPartitionforFontSize1.Checked
+    w->Options.FontSizeByThirdPartition = f.ParButton3.Checked && f.TretjiPart.Visible;
+    w->Options.SymbolColorByThirdPartition = w->Options.FontSizeByThirdPartition;
+    s.ThirdPartition = w->Options.FontSizeByThirdPartition
                            ? FindThirdPartition(s, f.TretjiPart.Visible, f.TretjiPart.Text)
                            : nullptr;
     if (f.ParButton1.Checked && net != nullptr &&
@@ -181,18 +181,17 @@ void NetButton1Click(TForm1& f) {
         DialogsOf(s).ShowMessage("First Partition does not match with First Network.");
         f.ParButton1.Checked = false;
     }
-    if (w->SecondPartitionforFont1.Checked && net != nullptr && s.SecondPartition == nullptr) {
+    if (w->Options.FontColorBySecondPartition && net != nullptr && s.SecondPartition == nullptr) {
         f.ParButton2.Checked = false;
-        w->SecondPartitionforFont1.Checked = false;
+        w->Options.FontColorBySecondPartition = false;
         w->SecondPartitionforFont1.Visible = true;
-        w->PartitionClasses1.Checked = w->ShapesBelongingtoPartitionClusters1.Checked = false;
+        w->Options.MarkSecondPartitionClusters = w->Options.MarkSecondPartitionSymbols = false;
         w->UseThirdPartitionforFontSize1.Visible = true;
         w->UseThirdPartitionforColorofSymbols1.Visible = false;
     }
-    if (w->UseThirdPartitionforFontSize1.Checked && net != nullptr && s.ThirdPartition == nullptr) {
+    if (w->Options.FontSizeByThirdPartition && net != nullptr && s.ThirdPartition == nullptr) {
         f.ParButton3.Checked = false;
-        w->UseThirdPartitionforFontSize1.Checked = w->UseThirdPartitionforColorofSymbols1.Checked =
-            false;
+        w->Options.FontSizeByThirdPartition = w->Options.SymbolColorByThirdPartition = false;
     }
     if (f.VectButton1.Checked && net != nullptr &&
         (s.CurrentVector == nullptr || s.CurrentVector->dimen != net->dimen)) {
