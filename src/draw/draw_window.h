@@ -77,22 +77,13 @@ public:
     // order, then the designer names the code reads them by.
     std::deque<MadeMenuItem<DrawMenuRow>> MadeItems{MakeDrawMenus(*this)};
     MenuItem& Layout1 = MenuItemNamed(*this, "Layout1");
-    MenuItem& Energy1 = MenuItemNamed(*this, "Energy1");
-    MenuItem& Circular2 = MenuItemNamed(*this, "Circular2");
-    MenuItem& Original1 = MenuItemNamed(*this, "Original1");
     MenuItem& usingPartition1 = MenuItemNamed(*this, "usingPartition1");
     MenuItem& Layers1 = MenuItemNamed(*this, "Layers1");
     MenuItem& Edit1 = MenuItemNamed(*this, "Edit1");
     MenuItem& Previous1 = MenuItemNamed(*this, "Previous1");
-    MenuItem& Redraw1 = MenuItemNamed(*this, "Redraw1");
     MenuItem& Next1 = MenuItemNamed(*this, "Next1");
-    MenuItem& Options1 = MenuItemNamed(*this, "Options1");
 
-    MenuItem& MarkVerticesUsing1 = MenuItemNamed(*this, "MarkVerticesUsing1");
-    MenuItem& Labels2 = MenuItemNamed(*this, "Labels2");
     MenuItem& Number1 = MenuItemNamed(*this, "Number1");
-    MenuItem& No1 = MenuItemNamed(*this, "No1");
-    MenuItem& NoLabelsnoArrows1 = MenuItemNamed(*this, "NoLabelsnoArrows1");
     MenuItem& SelectedGroup1 = MenuItemNamed(*this, "SelectedGroup1");
     MenuItem& VectorValues1 = MenuItemNamed(*this, "VectorValues1");
     MenuItem& PartitionClasses1 = MenuItemNamed(*this, "PartitionClasses1");
@@ -101,39 +92,18 @@ public:
     MenuItem& LabelsasTooltips1 = MenuItemNamed(*this, "LabelsasTooltips1");
     MenuItem& CenterLabels = MenuItemNamed(*this, "CenterLabels");
 
-    MenuItem& Lines3 = MenuItemNamed(*this, "Lines3");
-    MenuItem& DrawLines1 = MenuItemNamed(*this, "DrawLines1");
-    MenuItem& Edges2 = MenuItemNamed(*this, "Edges2");
-    MenuItem& Arcs1 = MenuItemNamed(*this, "Arcs1");
-    MenuItem& MarkLines1 = MenuItemNamed(*this, "MarkLines1");
     MenuItem& No3 = MenuItemNamed(*this, "No3");
     MenuItem& withLabels1 = MenuItemNamed(*this, "withLabels1");
     MenuItem& withValues1 = MenuItemNamed(*this, "withValues1");
     MenuItem& DifferentWidths2 = MenuItemNamed(*this, "DifferentWidths2");
     MenuItem& Greyscale1 = MenuItemNamed(*this, "Greyscale1");
 
-    MenuItem& Size1 = MenuItemNamed(*this, "Size1");
     MenuItem& ofVertices1 = MenuItemNamed(*this, "ofVertices1");
-    MenuItem& Realsizes1 = MenuItemNamed(*this, "Realsizes1");
-    MenuItem& ofVerticesBorder1 = MenuItemNamed(*this, "ofVerticesBorder1");
-    MenuItem& ofLines1 = MenuItemNamed(*this, "ofLines1");
-    MenuItem& ofArrows2 = MenuItemNamed(*this, "ofArrows2");
-    MenuItem& ofFont1 = MenuItemNamed(*this, "ofFont1");
-    MenuItem& Select6 = MenuItemNamed(*this, "Select6");
     MenuItem& UseThirdPartitionforFontSize1 = MenuItemNamed(*this, "UseThirdPartitionforFontSize1");
     MenuItem& BoldFace1 = MenuItemNamed(*this, "BoldFace1");
-    MenuItem& ofSymbols1 = MenuItemNamed(*this, "ofSymbols1");
-    MenuItem& Select7 = MenuItemNamed(*this, "Select7");
     MenuItem& BoldFace2 = MenuItemNamed(*this, "BoldFace2");
-    MenuItem& Default1 = MenuItemNamed(*this, "Default1");
 
-    MenuItem& Colors1 = MenuItemNamed(*this, "Colors1");
-    MenuItem& BackGround1 = MenuItemNamed(*this, "BackGround1");
-    MenuItem& Vertices1 = MenuItemNamed(*this, "Vertices1");
-    MenuItem& Select1 = MenuItemNamed(*this, "Select1");
     MenuItem& DefinedonInputFile1 = MenuItemNamed(*this, "DefinedonInputFile1");
-    MenuItem& VerticesBorder1 = MenuItemNamed(*this, "VerticesBorder1");
-    MenuItem& Select4 = MenuItemNamed(*this, "Select4");
     MenuItem& AsDefinedonInputFile1 = MenuItemNamed(*this, "AsDefinedonInputFile1");
     MenuItem& Edges1 = MenuItemNamed(*this, "Edges1");
     MenuItem& Select2 = MenuItemNamed(*this, "Select2");
@@ -141,76 +111,43 @@ public:
     MenuItem& RelationNumber1 = MenuItemNamed(*this, "RelationNumber1");
     MenuItem& Lines1 = MenuItemNamed(*this, "Lines1");
     MenuItem& Select3 = MenuItemNamed(*this, "Select3");
-    MenuItem& DefinedonInputFile2 = MenuItemNamed(*this, "DefinedonInputFile2");
     MenuItem& RelationNumber2 = MenuItemNamed(*this, "RelationNumber2");
-    MenuItem& Font3 = MenuItemNamed(*this, "Font3");
-    MenuItem& Vertices3 = MenuItemNamed(*this, "Vertices3");
     MenuItem& Select5 = MenuItemNamed(*this, "Select5");
     MenuItem& SecondPartitionforFont1 = MenuItemNamed(*this, "SecondPartitionforFont1");
-    MenuItem& Lines2 = MenuItemNamed(*this, "Lines2");
-    MenuItem& PartitionColors1 = MenuItemNamed(*this, "PartitionColors1");
-    MenuItem& Vertices2 = MenuItemNamed(*this, "Vertices2");
-    MenuItem& Font2 = MenuItemNamed(*this, "Font2");
-    MenuItem& RelationColors1 = MenuItemNamed(*this, "RelationColors1");
     MenuItem& UseThirdPartitionforColorofSymbols1 =
         MenuItemNamed(*this, "UseThirdPartitionforColorofSymbols1");
-    MenuItem& Themes1 = MenuItemNamed(*this, "Themes1");
-    MenuItem& Default2 = MenuItemNamed(*this, "Default2");
-    MenuItem& DefaultDarkBackground1 = MenuItemNamed(*this, "DefaultDarkBackground1");
-    MenuItem& DefaultWhiteBackground1 = MenuItemNamed(*this, "DefaultWhiteBackground1");
     MenuItem& Blackboard1 = MenuItemNamed(*this, "Blackboard1");
 
-    MenuItem& SymbolsforPartitionClusters1 = MenuItemNamed(*this, "SymbolsforPartitionClusters1");
     MenuItem& Change1 = MenuItemNamed(*this, "Change1");
     MenuItem& ChangeSingleSymbol1 = MenuItemNamed(*this, "ChangeSingleSymbol1");
-    MenuItem& Degault1 = MenuItemNamed(*this, "Degault1");
-    MenuItem& Display1 = MenuItemNamed(*this, "Display1");
 
-    MenuItem& ValuesofLines1 = MenuItemNamed(*this, "ValuesofLines1");
     MenuItem& Forget2 = MenuItemNamed(*this, "Forget2");
     MenuItem& Similarities2 = MenuItemNamed(*this, "Similarities2");
     MenuItem& Dissimilarities1 = MenuItemNamed(*this, "Dissimilarities1");
 
-    MenuItem& Layout2 = MenuItemNamed(*this, "Layout2");
-    MenuItem& Redraw2 = MenuItemNamed(*this, "Redraw2");
     MenuItem& Redrawduringmoving1 = MenuItemNamed(*this, "Redrawduringmoving1");
-    MenuItem& aftermoving1 = MenuItemNamed(*this, "aftermoving1");
-    MenuItem& onpaint1 = MenuItemNamed(*this, "onpaint1");
-    MenuItem& onResized1 = MenuItemNamed(*this, "onResized1");
     MenuItem& RenderingRefreshPeriod = MenuItemNamed(*this, "RenderingRefreshPeriod");
     MenuItem& RealProportions1 = MenuItemNamed(*this, "RealProportions1");
     MenuItem& Arrowsinthemiddle1 = MenuItemNamed(*this, "Arrowsinthemiddle1");
-    MenuItem& SizeofVertex01 = MenuItemNamed(*this, "SizeofVertex01");
     MenuItem& Drawvertex1 = MenuItemNamed(*this, "Drawvertex1");
-    MenuItem& Dreaattachedlines1 = MenuItemNamed(*this, "Dreaattachedlines1");
     MenuItem& LabelswithTransparentBackGround1 =
         MenuItemNamed(*this, "LabelswithTransparentBackGround1");
     MenuItem& DecimalPlaces1 = MenuItemNamed(*this, "DecimalPlaces1");
-    MenuItem& ShowSubLabel1 = MenuItemNamed(*this, "ShowSubLabel1");
 
-    MenuItem& Transform1 = MenuItemNamed(*this, "Transform1");
-    MenuItem& FitArea1 = MenuItemNamed(*this, "FitArea1");
-    MenuItem& maxxmaxymaxz1 = MenuItemNamed(*this, "maxxmaxymaxz1");
-    MenuItem& maxxyz1 = MenuItemNamed(*this, "maxxyz1");
     MenuItem& Resize1 = MenuItemNamed(*this, "Resize1");
     MenuItem& Translate1 = MenuItemNamed(*this, "Translate1");
-    MenuItem& Reflect1 = MenuItemNamed(*this, "Reflect1");
-    MenuItem& Setzcoordinateto051 = MenuItemNamed(*this, "Setzcoordinateto051");
     MenuItem& Rotate1 = MenuItemNamed(*this, "Rotate1");
     MenuItem& ResizeClusters1 = MenuItemNamed(*this, "ResizeClusters1");
     MenuItem& FishEye2 = MenuItemNamed(*this, "FishEye2");
     MenuItem& Cartesian1 = MenuItemNamed(*this, "Cartesian1");
     MenuItem& Polar1 = MenuItemNamed(*this, "Polar1");
 
-    MenuItem& PreviousNext1 = MenuItemNamed(*this, "PreviousNext1");
     MenuItem& Maxnumber1 = MenuItemNamed(*this, "Maxnumber1");
     MenuItem& Wait1 = MenuItemNamed(*this, "Wait1");
-    MenuItem& OptimizeLayouts1 = MenuItemNamed(*this, "OptimizeLayouts1");
     MenuItem& KamadaKawai1 = MenuItemNamed(*this, "KamadaKawai1");
     MenuItem& FruchtRein2D1 = MenuItemNamed(*this, "FruchtRein2D1");
     MenuItem& FruchtRein3D1 = MenuItemNamed(*this, "FruchtRein3D1");
     MenuItem& No2 = MenuItemNamed(*this, "No2");
-    MenuItem& ApplyTo1 = MenuItemNamed(*this, "ApplyTo1");
     MenuItem& Network3 = MenuItemNamed(*this, "Network3");
     MenuItem& Partition3 = MenuItemNamed(*this, "Partition3");
     MenuItem& Vector3 = MenuItemNamed(*this, "Vector3");
@@ -218,34 +155,20 @@ public:
     MenuItem& NetworkVector1 = MenuItemNamed(*this, "NetworkVector1");
     MenuItem& PartitionVector1 = MenuItemNamed(*this, "PartitionVector1");
     MenuItem& NetworkPartitionVector1 = MenuItemNamed(*this, "NetworkPartitionVector1");
-    MenuItem& NavigationToolbarOnOff1 = MenuItemNamed(*this, "NavigationToolbarOnOff1");
 
     MenuItem& Export1 = MenuItemNamed(*this, "Export1");
     MenuItem& Spin1 = MenuItemNamed(*this, "Spin1");
-    MenuItem& N3DSpin1 = MenuItemNamed(*this, "N3DSpin1");
-    MenuItem& Fixedsizes1 = MenuItemNamed(*this, "Fixedsizes1");
-    MenuItem& Normal1 = MenuItemNamed(*this, "Normal1");
-    MenuItem& Stepindegrees21 = MenuItemNamed(*this, "Stepindegrees21");
     MenuItem& Move1 = MenuItemNamed(*this, "Move1");
-    MenuItem& Fix1 = MenuItemNamed(*this, "Fix1");
     MenuItem& x2 = MenuItemNamed(*this, "x2");
     MenuItem& y2 = MenuItemNamed(*this, "y2");
     MenuItem& radius1 = MenuItemNamed(*this, "radius1");
     MenuItem& Minstep1 = MenuItemNamed(*this, "Minstep1");
     MenuItem& Circles1 = MenuItemNamed(*this, "Circles1");
     MenuItem& Grasp1 = MenuItemNamed(*this, "Grasp1");
-    MenuItem& ClosestClassonly1 = MenuItemNamed(*this, "ClosestClassonly1");
-    MenuItem& ClosestClassandHigher1 = MenuItemNamed(*this, "ClosestClassandHigher1");
-    MenuItem& ClosestClassandLower1 = MenuItemNamed(*this, "ClosestClassandLower1");
     MenuItem& RestoreCoordinatesafterMoving1 =
         MenuItemNamed(*this, "RestoreCoordinatesafterMoving1");
     MenuItem& Info1 = MenuItemNamed(*this, "Info1");
     MenuItem& ClosestVertices1 = MenuItemNamed(*this, "ClosestVertices1");
-    MenuItem& SmallestAngle1 = MenuItemNamed(*this, "SmallestAngle1");
-    MenuItem& ShortestLongestLine1 = MenuItemNamed(*this, "ShortestLongestLine1");
-    MenuItem& NoofCrossings1 = MenuItemNamed(*this, "NoofCrossings1");
-    MenuItem& VertexClosesttoLine1 = MenuItemNamed(*this, "VertexClosesttoLine1");
-    MenuItem& AllProperties1 = MenuItemNamed(*this, "AllProperties1");
     MenuItem& CorrelationwithGraphTheoreticDistance1 =
         MenuItemNamed(*this, "CorrelationwithGraphTheoreticDistance1");
     MenuItem& FishEye1 = MenuItemNamed(*this, "FishEye1");
@@ -254,7 +177,6 @@ public:
     MenuItem& Factor2 = MenuItemNamed(*this, "Factor2");
     MenuItem& Exit1 = MenuItemNamed(*this, "Exit1");
     MenuItem& ZoomOut1 = MenuItemNamed(*this, "ZoomOut1");
-    MenuItem& Default3 = MenuItemNamed(*this, "Default3");
     MenuItem& Wait2 = MenuItemNamed(*this, "Wait2");
 
     // The layout commands' items and options, the export commands' items

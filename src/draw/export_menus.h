@@ -22,34 +22,27 @@ private:
     Form& form_; // first: the items below are found in it
 
 public:
-    MenuItem& N2D1 = MenuItemNamed(form_, "N2D1");
     MenuItem& EPSPS1 = MenuItemNamed(form_, "EPSPS1");
     MenuItem& General1 = MenuItemNamed(form_, "General1");
     MenuItem& LabelsArcsEdges1 = MenuItemNamed(form_, "LabelsArcsEdges1");
-    MenuItem& Partition2 = MenuItemNamed(form_, "Partition2");
     MenuItem& Classes1 = MenuItemNamed(form_, "Classes1");
     MenuItem& NestedClasses1 = MenuItemNamed(form_, "NestedClasses1");
     MenuItem& Classes11 = MenuItemNamed(form_, "Classes11");
-    MenuItem& LineValues1 = MenuItemNamed(form_, "LineValues1");
     MenuItem& NestedClasses2 = MenuItemNamed(form_, "NestedClasses2");
     MenuItem& Classes2 = MenuItemNamed(form_, "Classes2");
-    MenuItem& Options2 = MenuItemNamed(form_, "Options2");
     MenuItem& UseColors1 = MenuItemNamed(form_, "UseColors1");
     MenuItem& UseGrayScale1 = MenuItemNamed(form_, "UseGrayScale1");
     MenuItem& DifferentWidths1 = MenuItemNamed(form_, "DifferentWidths1");
     MenuItem& MultipleNetworks1 = MenuItemNamed(form_, "MultipleNetworks1");
     MenuItem& All1 = MenuItemNamed(form_, "All1");
     MenuItem& CreatealsoPDF1 = MenuItemNamed(form_, "CreatealsoPDF1");
-    MenuItem& JPEG1 = MenuItemNamed(form_, "JPEG1");
     MenuItem& Run2 = MenuItemNamed(form_, "Run2");
     MenuItem& CompressionQuality1 = MenuItemNamed(form_, "CompressionQuality1");
     MenuItem& GreyScale2 = MenuItemNamed(form_, "GreyScale2");
     MenuItem& Bitmap1 = MenuItemNamed(form_, "Bitmap1");
-    MenuItem& VOSviewer1 = MenuItemNamed(form_, "VOSviewer1");
     MenuItem& SendtoVosviewer1 = MenuItemNamed(form_, "SendtoVosviewer1");
     MenuItem& LocateVosviewer1 = MenuItemNamed(form_, "LocateVosviewer1");
     MenuItem& CopytoClipboard1 = MenuItemNamed(form_, "CopytoClipboard1");
-    MenuItem& N3D1 = MenuItemNamed(form_, "N3D1");
     MenuItem& X3D1 = MenuItemNamed(form_, "X3D1");
     MenuItem& Kinemages1 = MenuItemNamed(form_, "Kinemages1");
     MenuItem& CurrentNetwork1 = MenuItemNamed(form_, "CurrentNetwork1");
@@ -58,7 +51,6 @@ public:
     MenuItem& VRML1 = MenuItemNamed(form_, "VRML1");
     MenuItem& MDL1 = MenuItemNamed(form_, "MDL1");
     MenuItem& Options3 = MenuItemNamed(form_, "Options3");
-    MenuItem& AppendtoVanzoProjectFile1 = MenuItemNamed(form_, "AppendtoVanzoProjectFile1");
     MenuItem& Selectfile1 = MenuItemNamed(form_, "Selectfile1");
     MenuItem& Append1 = MenuItemNamed(form_, "Append1");
 

@@ -27,7 +27,6 @@ private:
 
 public:
     // ---- Layout > Energy
-    MenuItem& KamadaKawai2 = MenuItemNamed(form_, "KamadaKawai2");
     MenuItem& Free1 = MenuItemNamed(form_, "Free1");
     MenuItem& SeparateComponents1 = MenuItemNamed(form_, "SeparateComponents1");
     MenuItem& OptimizeInsideClusters1 = MenuItemNamed(form_, "OptimizeInsideClusters1");
@@ -35,14 +34,11 @@ public:
     MenuItem& FixMiddle1 = MenuItemNamed(form_, "FixMiddle1");
     MenuItem& SelectedGroupOnly1 = MenuItemNamed(form_, "SelectedGroupOnly1");
     MenuItem& FixSelected1 = MenuItemNamed(form_, "FixSelected1");
-    MenuItem& FruchtermanReingold1 = MenuItemNamed(form_, "FruchtermanReingold1");
     MenuItem& Frucht2D1 = MenuItemNamed(form_, "Frucht2D1");
     MenuItem& Frucht3D1 = MenuItemNamed(form_, "Frucht3D1");
     MenuItem& Factor1 = MenuItemNamed(form_, "Factor1");
-    MenuItem& StartingPositions1 = MenuItemNamed(form_, "StartingPositions1");
     MenuItem& Random1 = MenuItemNamed(form_, "Random1");
     MenuItem& Circular1 = MenuItemNamed(form_, "Circular1");
-    MenuItem& Givenxy1 = MenuItemNamed(form_, "Givenxy1");
     MenuItem& Givenz1 = MenuItemNamed(form_, "Givenz1");
     MenuItem& TileComponents1 = MenuItemNamed(form_, "TileComponents1");
     // ---- Layout > Circular
@@ -51,19 +47,14 @@ public:
     MenuItem& DifferentCenters1 = MenuItemNamed(form_, "DifferentCenters1");
     MenuItem& Concentric1 = MenuItemNamed(form_, "Concentric1");
     // ---- Layout > EigenValues, VOS Mapping, Pivot MDS
-    MenuItem& EigenValues1 = MenuItemNamed(form_, "EigenValues1");
     MenuItem& N1231 = MenuItemNamed(form_, "N1231");
     MenuItem& VOSMapping1 = MenuItemNamed(form_, "VOSMapping1");
     MenuItem& N2D7 = MenuItemNamed(form_, "N2D7");
     MenuItem& N3D6 = MenuItemNamed(form_, "N3D6");
-    MenuItem& N_VosSeparator = MenuItemNamed(form_, "N_VosSeparator");
     MenuItem& LocateVOSMAPEXE1 = MenuItemNamed(form_, "LocateVOSMAPEXE1");
-    MenuItem& PivotMDS1 = MenuItemNamed(form_, "PivotMDS1");
     MenuItem& RandomPivots1 = MenuItemNamed(form_, "RandomPivots1");
     MenuItem& N2D4 = MenuItemNamed(form_, "N2D4");
     MenuItem& d1 = MenuItemNamed(form_, "d1");
-    MenuItem& PivotsfromCluster1 = MenuItemNamed(form_, "PivotsfromCluster1");
-    MenuItem& N2D5 = MenuItemNamed(form_, "N2D5");
     MenuItem& N3D4 = MenuItemNamed(form_, "N3D4");
     // ---- Layers
     MenuItem& InyDirection1 = MenuItemNamed(form_, "InyDirection1");
@@ -72,33 +63,16 @@ public:
     MenuItem& InzDirectionRandom1 = MenuItemNamed(form_, "InzDirectionRandom1");
     MenuItem& Averagingx1 = MenuItemNamed(form_, "Averagingx1");
     MenuItem& AveragingxForward1 = MenuItemNamed(form_, "AveragingxForward1");
-    MenuItem& AveragingxBackward1 = MenuItemNamed(form_, "AveragingxBackward1");
-    MenuItem& AveragingxSelected1 = MenuItemNamed(form_, "AveragingxSelected1");
     MenuItem& Averagingxy1 = MenuItemNamed(form_, "Averagingxy1");
-    MenuItem& AveragingxyForward1 = MenuItemNamed(form_, "AveragingxyForward1");
-    MenuItem& AveragingxyBackward1 = MenuItemNamed(form_, "AveragingxyBackward1");
-    MenuItem& AveragingxySelected1 = MenuItemNamed(form_, "AveragingxySelected1");
     MenuItem& TileinxDirection1 = MenuItemNamed(form_, "TileinxDirection1");
     MenuItem& TileinxyPlane1 = MenuItemNamed(form_, "TileinxyPlane1");
     MenuItem& OptimizeinX1 = MenuItemNamed(form_, "OptimizeinX1");
     MenuItem& OptimizeinXForward1 = MenuItemNamed(form_, "OptimizeinXForward1");
-    MenuItem& OptimizeinXBackward1 = MenuItemNamed(form_, "OptimizeinXBackward1");
     MenuItem& OptimizeinXComplete1 = MenuItemNamed(form_, "OptimizeinXComplete1");
-    MenuItem& UseAlsoMovings1 = MenuItemNamed(form_, "UseAlsoMovings1");
     MenuItem& OptimizeinXY1 = MenuItemNamed(form_, "OptimizeinXY1");
-    MenuItem& OptimizeinXYForward1 = MenuItemNamed(form_, "OptimizeinXYForward1");
-    MenuItem& OptimizeinXYBackward1 = MenuItemNamed(form_, "OptimizeinXYBackward1");
     MenuItem& OptimizeinXYComplete1 = MenuItemNamed(form_, "OptimizeinXYComplete1");
-    MenuItem& Resolution1 = MenuItemNamed(form_, "Resolution1");
-    MenuItem& Minimal1 = MenuItemNamed(form_, "Minimal1");
-    MenuItem& Low1 = MenuItemNamed(form_, "Low1");
-    MenuItem& Middle1 = MenuItemNamed(form_, "Middle1");
-    MenuItem& High1 = MenuItemNamed(form_, "High1");
-    MenuItem& TypeofLayout1 = MenuItemNamed(form_, "TypeofLayout1");
-    MenuItem& Type2D1 = MenuItemNamed(form_, "Type2D1");
     MenuItem& Type3D1 = MenuItemNamed(form_, "Type3D1");
     // ---- Options > Interrupt
-    MenuItem& Interrupt1 = MenuItemNamed(form_, "Interrupt1");
     MenuItem& InterruptNo1 = MenuItemNamed(form_, "InterruptNo1");
     MenuItem& InterruptEvery1 = MenuItemNamed(form_, "InterruptEvery1");
     MenuItem& StopAfterFirstInterrupt1 = MenuItemNamed(form_, "StopAfterFirstInterrupt1");
