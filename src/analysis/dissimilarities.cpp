@@ -120,7 +120,7 @@ NeighbourhoodDissimilarity::NeighbourhoodDissimilarity(const net1& net,
         marks_[1].assign(size, 0);
     if (par_.measure == MeasureD1) {
         IntArray degrees(size, 0);
-        DegreesByDirection(net, degrees, par_.direction);
+        DegreesByDirection(net, degrees, DirectionFromNumber(par_.direction));
         vint first = 0, second = 0;
         for (vint v = 1; v <= net.dimen; ++v) {
             const vint d = degrees[VertexSlot(v)];

@@ -22,23 +22,23 @@ namespace {
 // 2 all) and the one followed from a removed vertex (the reverse).
 using Kind = GeneralizedCoreKind;
 
-int CountedDirection(Kind kind) {
+DirectionModes CountedDirection(Kind kind) {
     switch (kind) {
     case Kind::InputDegree:
     case Kind::InputSum:
     case Kind::InputMax:
-        return 0;
+        return InputMode;
     case Kind::OutputDegree:
     case Kind::OutputSum:
     case Kind::OutputMax:
-        return 1;
+        return OutputMode;
     default:
-        return 2;
+        return AllMode;
     }
 }
-int FollowedDirection(Kind kind) {
-    const int d = CountedDirection(kind);
-    return d == 0 ? 1 : d == 1 ? 0 : 2;
+DirectionModes FollowedDirection(Kind kind) {
+    const DirectionModes d = CountedDirection(kind);
+    return d == InputMode ? OutputMode : d == OutputMode ? InputMode : AllMode;
 }
 
 // The lines followed from each vertex, flat, in the order of the ring of all

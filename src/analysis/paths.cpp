@@ -105,8 +105,9 @@ bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool ident
     vint x = from;
     while (x != to && x != 0) {
         const linesp entry = src.vl[VertexSlot(x)];
-        for (linesp line = FirstIncidentLine(entry, x, RingFilter(src, 1)); line != nullptr;
-             line = NextIncidentLine(entry, line, x, RingFilter(src, 1))) {
+        for (linesp line = FirstIncidentLine(entry, x, RingFilter(src, OutputMode));
+             line != nullptr;
+             line = NextIncidentLine(entry, line, x, RingFilter(src, OutputMode))) {
             const vint w = OtherEnd(line, x);
             const double d = dist[VertexSlot(x)] + Length(line, useValues);
             if (reached[VertexSlot(w)]) {

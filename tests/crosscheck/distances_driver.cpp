@@ -90,8 +90,8 @@ int DriverMain(int argc, char** argv) {
         });
         std::cout << "]}\n";
     } else if (op == "assortativity" && argc > 4) {
-        const std::optional<double> r =
-            DegreeAssortativity(net, std::atoi(argv[3]), std::atoi(argv[4]));
+        const std::optional<double> r = DegreeAssortativity(
+            net, DirectionFromNumber(std::atoi(argv[3])), DirectionFromNumber(std::atoi(argv[4])));
         if (r)
             std::cout << *r << "\n";
         else
