@@ -423,8 +423,8 @@ void InfluencePartition(Session& s) {
 void RefinePartition(Session& s) {
     net1& net = *s.CurrentNetwork;
     const clu1& c = *s.CurrentPartition;
-    const int d = s.DirectionMode;
-    const bool strong = d == 1;
+    // Strong: the components follow the arcs' direction; weak: all lines.
+    const bool strong = DirectionFromNumber(s.DirectionMode) == OutputMode;
     BeginCommand(s, std::string(strong ? "Strong " : "Weak ") + "Refinement");
     ForEachLine(net, [&](lines& line) {
         if (c.p[VertexSlot(line.i)] != c.p[VertexSlot(line.j)])
@@ -440,7 +440,7 @@ void RefinePartition(Session& s) {
                 ", comp=" + IntToString(count) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
               std::string(RefinePartitionCode.word) + " " + IntToString(c.oznaka_tabele) + " " +
-                  IntToString(net.oznaka_tabele) + " [" + IntToString(d) + "]",
+                  IntToString(net.oznaka_tabele) + " [" + IntToString(s.DirectionMode) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -448,7 +448,7 @@ void RefinePartition(Session& s) {
 void PCliquesPartition(Session& s, double t) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
-    const bool strong = s.DirectionMode == 1;
+    const bool strong = DirectionFromNumber(s.DirectionMode) == OutputMode;
     BeginCommandWithoutWorking(s, "Negopy");
     std::vector<vint> r = PeripheralClasses(net);
     BeginCommand(s, "Biconnected Components");
