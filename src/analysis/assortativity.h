@@ -16,7 +16,7 @@ struct Session;
 
 inline constexpr CommandCode DegreeAssortativityCode{'N', "ASSORTDEG"};
 
-// sourceSide and targetSide: 0 input, 1 output. Nothing when the excess
+// sourceSide and targetSide: InputMode or OutputMode. Nothing when the excess
 // degrees at either end are constant (or there is no line).
 std::optional<double> DegreeAssortativity(const net1& net, DirectionModes sourceSide,
                                           DirectionModes targetSide);

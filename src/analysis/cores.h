@@ -22,9 +22,8 @@ inline constexpr CommandCode CorePartitionCode{'C', "CORE"};
 inline constexpr CommandCode ValuedCoresByStepCode{'C', "VALCORES"};
 inline constexpr CommandCode ValuedCoresByVectorCode{'C', "VALCORET"};
 
-// core[1..n] := the core numbers in mode (0 input, 1 output, 2 all). A loop
-// keeps counting in its vertex's number. progress(i), when set, before the
-// i-th vertex taken. The largest core number (0 without lines).
+// core[1..n] := the core numbers in mode. A loop keeps counting in its vertex's number.
+// progress(i), when set, before the i-th vertex taken. The largest core number (0 without lines).
 vint ComputeCoreNumbers(const net1& net, IntArray& core, DirectionModes mode,
                         const std::function<void(vint)>& progress = {});
 
