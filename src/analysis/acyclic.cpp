@@ -21,21 +21,21 @@ namespace {
 // visit(w, line) for every line leaving v (edges too), in ring order.
 template <class Visit> void Leaving(const net1& net, vint v, Visit visit) {
     const linesp entry = net.vl[VertexSlot(v)];
-    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 1)); line != nullptr;
-         line = NextIncidentLine(entry, line, v, RingFilter(net, 1)))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, OutputMode)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, OutputMode)))
         visit(OtherEnd(line, v), line);
 }
 
 template <class Visit> void Entering(const net1& net, vint v, Visit visit) {
     const linesp entry = net.vl[VertexSlot(v)];
-    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 0)); line != nullptr;
-         line = NextIncidentLine(entry, line, v, RingFilter(net, 0)))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, InputMode)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, InputMode)))
         visit(OtherEnd(line, v), line);
 }
 
-// The partition of the vertices that no line enters (mode 0) or leaves
-// (mode 1), numbered 1, 2, ... in vertex order.
-void SelectEnds(Session& s, int mode) {
+// The partition of the vertices that no line enters (InputMode) or leaves
+// (OutputMode), numbered 1, 2, ... in vertex order.
+void SelectEnds(Session& s, DirectionModes mode) {
     const bool first = mode == InputMode;
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;

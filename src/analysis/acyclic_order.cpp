@@ -16,7 +16,7 @@ bool FastTopologicalOrder(const net1& net, const Adjacency& leaving, IntArray& o
 bool IsAcyclic(const net1& net) {
     IntArray order;
     IntArray inDegree;
-    return FastTopologicalOrder(net, UnorderedAdjacency(net, 1), order, inDegree);
+    return FastTopologicalOrder(net, UnorderedAdjacency(net, OutputMode), order, inDegree);
 }
 
 Adjacency ReversedAdjacency(const Adjacency& a, vint n) {

@@ -14,9 +14,10 @@ namespace {
 // Which ends of a line the filter lets a search leave from: an arc passes
 // "leaving" at its tail and "entering" at its head; edges pass everywhere.
 // A loop is one entry at its vertex, as its ring holds it once.
-template <class F> void EndsPassing(const net1& net, const lines& line, int filter, F at) {
+template <class F>
+void EndsPassing(const net1& net, const lines& line, DirectionModes filter, F at) {
     const bool loop = line.i == line.j;
-    if (line.edge || (filter != 0 && filter != 1)) {
+    if (line.edge || filter == AllMode) {
         at(line.i, line.j);
         if (!loop)
             at(line.j, line.i);
@@ -24,7 +25,7 @@ template <class F> void EndsPassing(const net1& net, const lines& line, int filt
     }
     const vint tail = ArcTail(net, &line);
     const vint head = ArcHead(net, &line);
-    if (filter == 1)
+    if (filter == OutputMode)
         at(tail, head);
     else
         at(head, tail);
@@ -33,7 +34,7 @@ template <class F> void EndsPassing(const net1& net, const lines& line, int filt
 // start[v] := the number of ends passing the filter at v. The counters lie
 // anywhere in a table larger than the caches.
 template <class Starts>
-void CountEnds(const net1& net, int filter, bool markedOnly, Starts& start) {
+void CountEnds(const net1& net, DirectionModes filter, bool markedOnly, Starts& start) {
     auto* count = start.data();
     ForEachLineLookingAhead(net, [&](const lines& line, const lines& ahead) {
         __builtin_prefetch(count + ahead.i, 1);
@@ -72,7 +73,7 @@ template <class Starts> void ShiftBack(Starts& start) {
 
 // each(at) calls at(v, other end) for every end that passes, in the order
 // of the ring of all lines.
-auto PassingEnds(const net1& net, int filter, bool markedOnly) {
+auto PassingEnds(const net1& net, DirectionModes filter, bool markedOnly) {
     return [&net, filter, markedOnly](auto at) {
         ForEachLine(net, [&](const lines& line) {
             if (markedOnly && line.k <= 0)
@@ -97,7 +98,7 @@ struct RingCheck {
 // before its ring's entry. The ring order is then that order turned round
 // to begin at the entry.
 template <class Starts>
-bool CountEndsInRingOrder(const net1& net, int filter, bool markedOnly, Starts& start,
+bool CountEndsInRingOrder(const net1& net, DirectionModes filter, bool markedOnly, Starts& start,
                           std::vector<RingCheck, HugePageAllocator<RingCheck>>& ring) {
     auto* count = start.data();
     RingCheck* check = ring.data();
@@ -129,7 +130,7 @@ bool CountEndsInRingOrder(const net1& net, int filter, bool markedOnly, Starts& 
 
 } // namespace
 
-Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly) {
+Adjacency RingOrderAdjacency(const net1& net, DirectionModes filter, bool markedOnly) {
     const vint n = net.dimen;
     Adjacency a;
     a.start.assign(static_cast<std::size_t>(n) + 2, 0);
@@ -158,7 +159,7 @@ Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly) {
     return a;
 }
 
-Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly) {
+Adjacency UnorderedAdjacency(const net1& net, DirectionModes filter, bool markedOnly) {
     const vint n = net.dimen;
     Adjacency a;
     a.start.assign(static_cast<std::size_t>(n) + 2, 0);

@@ -46,16 +46,16 @@ template <class F> void ForEachLineLookingAhead(const net1& net, F f) {
     });
 }
 
-// The lines at each vertex that pass the direction filter (1 leaving,
-// 0 entering, otherwise all; edges always pass), in the order
+// The lines at each vertex that pass the direction filter (edges always
+// pass), in the order
 // FirstIncidentLine / NextIncidentLine give them; with markedOnly only
 // lines whose mark is positive.
-Adjacency RingOrderAdjacency(const net1& net, int filter, bool markedOnly = false);
+Adjacency RingOrderAdjacency(const net1& net, DirectionModes filter, bool markedOnly = false);
 
 // The same lines in the order of the ring of all lines (for work whose
 // result does not depend on the order): read in memory order, which is
 // much faster than walking the vertex rings.
-Adjacency UnorderedAdjacency(const net1& net, int filter, bool markedOnly = false);
+Adjacency UnorderedAdjacency(const net1& net, DirectionModes filter, bool markedOnly = false);
 
 // The heads of the arcs tails[k] -> heads[k] at each tail, in the order
 // given (for arcs already picked from the lines).

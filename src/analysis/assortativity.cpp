@@ -14,7 +14,8 @@
 
 namespace vanzo {
 
-std::optional<double> DegreeAssortativity(const net1& net, int sourceSide, int targetSide) {
+std::optional<double> DegreeAssortativity(const net1& net, DirectionModes sourceSide,
+                                          DirectionModes targetSide) {
     IntArray source(static_cast<std::size_t>(net.dimen) + 1, 0);
     IntArray target(static_cast<std::size_t>(net.dimen) + 1, 0);
     DegreesByDirection(net, source, sourceSide);
@@ -50,7 +51,7 @@ std::optional<double> DegreeAssortativity(const net1& net, int sourceSide, int t
                                       std::sqrt(static_cast<long double>(cyy))));
 }
 
-std::string AssortativityName(int sourceSide, int targetSide) {
+std::string AssortativityName(DirectionModes sourceSide, DirectionModes targetSide) {
     return std::string(sourceSide == OutputMode ? "Output" : "Input") +
            (targetSide == OutputMode ? "-Output" : "-Input");
 }
@@ -62,9 +63,11 @@ bool DegreeAssortativityCommand(Session& s, int sourceSide, int targetSide) {
         return false;
     }
     const net1& net = *s.CurrentNetwork;
-    const std::string name = AssortativityName(sourceSide, targetSide);
+    const DirectionModes source = DirectionFromNumber(sourceSide);
+    const DirectionModes target = DirectionFromNumber(targetSide);
+    const std::string name = AssortativityName(source, target);
     BeginCommand(s, name + " Degree Assortativity of " + net.vsebina);
-    const std::optional<double> value = DegreeAssortativity(net, sourceSide, targetSide);
+    const std::optional<double> value = DegreeAssortativity(net, source, target);
     ResetReportedConstants(s, 1);
     if (value) {
         SetReportedConstant(s, 1, *value);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/command_code.h"
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 
 #include <optional>
@@ -15,12 +16,13 @@ struct Session;
 
 inline constexpr CommandCode DegreeAssortativityCode{'N', "ASSORTDEG"};
 
-// sourceSide and targetSide: 0 input, 1 output. Nothing when the excess
+// sourceSide and targetSide: InputMode or OutputMode. Nothing when the excess
 // degrees at either end are constant (or there is no line).
-std::optional<double> DegreeAssortativity(const net1& net, int sourceSide, int targetSide);
+std::optional<double> DegreeAssortativity(const net1& net, DirectionModes sourceSide,
+                                          DirectionModes targetSide);
 
 // "Input-Output" and the like.
-std::string AssortativityName(int sourceSide, int targetSide);
+std::string AssortativityName(DirectionModes sourceSide, DirectionModes targetSide);
 
 // The command on the current network: the Report line, the first reported
 // constant (the infinity constant when it cannot be computed) and the log

@@ -43,7 +43,7 @@ LineAdjacency RingLines(const net1& net) {
     a.line.resize(static_cast<std::size_t>(a.start[VertexSlot(n) + 1]));
     a.to.resize(a.line.size());
     std::vector<std::int64_t> fill(a.start.begin(), a.start.end() - 1);
-    WalkAllRings(net, 2, [&](vint v, linesp l) {
+    WalkAllRings(net, AllMode, [&](vint v, linesp l) {
         const auto k = static_cast<std::size_t>(fill[VertexSlot(v)]++);
         a.line[k] = l;
         a.to[k] = OtherEnd(l, v);

@@ -79,7 +79,7 @@ void FindCenters(Session& s, char startWeighted, char weightedAlgorithm) {
     EndCommandWithTime(s);
 }
 
-RealArray ComputeLaplacianCentrality(const net1& net, int direction) {
+RealArray ComputeLaplacianCentrality(const net1& net, DirectionModes direction) {
     const vint n = net.dimen;
     RealArray degree(VertexSlot(n) + 1, 0);
     DegreesByDirectionAsReals(net, degree, direction);
@@ -99,7 +99,7 @@ RealArray ComputeLaplacianCentrality(const net1& net, int direction) {
 void LaplacianCentralityCommand(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
-    const int direction = s.DirectionMode <= 2 ? int{s.DirectionMode} : int{AllMode};
+    const DirectionModes direction = DirectionFromNumber(s.DirectionMode);
     const std::string word = " " + DirectionWord(direction);
     BeginCommand(s, word + "Laplacian centrality of " + net.vsebina);
     NewVector(s, s.VectorList, s.CurrentVector, n);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/base/command_code.h"
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 
@@ -28,7 +29,7 @@ void FindCenters(Session& s, char startWeighted, char weightedAlgorithm);
 
 // Entries 1..n: degree² + degree + 2 × the sum of the neighbours' degrees,
 // over the lines through the direction filter (0, 1, 2 or AllMode).
-RealArray ComputeLaplacianCentrality(const net1& net, int direction);
+RealArray ComputeLaplacianCentrality(const net1& net, DirectionModes direction);
 
 // The command on the current network, in the direction of s.DirectionMode;
 // the new vector becomes current.

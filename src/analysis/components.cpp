@@ -229,7 +229,7 @@ ComponentsResult ComputeComponents(const net1& net, IntArray& comp, ComponentKin
     Resize(comp, n);
     if (kind != StrongComponents)
         return WeakSearch(net, comp, minSize, progress, markedOnly);
-    return NumberStrongComponents(RingOrderAdjacency(net, 1, markedOnly), n, comp, minSize,
+    return NumberStrongComponents(RingOrderAdjacency(net, OutputMode, markedOnly), n, comp, minSize,
                                   progress);
 }
 
@@ -247,7 +247,7 @@ ComponentsResult ComputeComponentsPartition(const net1& net, IntArray& comp, Com
     if (kind != StrongComponents)
         return WeakSearch(net, comp, minSize, progress, markedOnly);
     const ComponentsResult r = NumberStrongComponentsLargeFirst(
-        UnorderedAdjacency(net, 1, markedOnly), n, comp, minSize, progress);
+        UnorderedAdjacency(net, OutputMode, markedOnly), n, comp, minSize, progress);
     // By first appearance in vertex order; 0 stays 0.
     std::vector<vint> renumber(VertexSlot(r.count) + 1, 0);
     vint next = 0;
@@ -306,7 +306,7 @@ vint ComputePeriodicComponents(const net1& net, IntArray& classes, IntArray& com
     const vint n = net.dimen;
     Resize(classes, n);
     Resize(comp, n);
-    const Adjacency adj = RingOrderAdjacency(net, 1);
+    const Adjacency adj = RingOrderAdjacency(net, OutputMode);
     vint t = 1;
     std::vector<vint> queue;
     StrongSearch(adj, n, progress, [&](std::span<const vint> members) {

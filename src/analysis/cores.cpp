@@ -27,8 +27,8 @@ constexpr double RealInfinity = 999999999999999.9;
 
 // The lines that lower a neighbour's count are those that count at the
 // neighbour: for input degrees the lines leaving the vertex taken.
-int LoweringFilter(int mode) {
-    return mode == InputMode ? 1 : mode == OutputMode ? 0 : 2;
+DirectionModes LoweringFilter(DirectionModes mode) {
+    return mode == InputMode ? OutputMode : mode == OutputMode ? InputMode : AllMode;
 }
 
 std::string Three(double x) {
@@ -50,7 +50,7 @@ void DegreesFromNeighbours(const Adjacency& adj, vint n, IntArray& degrees) {
 
 } // namespace
 
-vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
+vint ComputeCoreNumbers(const net1& net, IntArray& core, DirectionModes mode,
                         const std::function<void(vint)>& progress) {
     const vint n = net.dimen;
     const Adjacency adj = UnorderedAdjacency(net, LoweringFilter(mode));
@@ -117,7 +117,7 @@ vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
     return largest;
 }
 
-void CorePartition(Session& s, int mode) {
+void CorePartition(Session& s, DirectionModes mode) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     BeginCommand(s, "Core Partition");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/base/command_code.h"
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 #include "core/model/partition_arrays.h"
@@ -21,19 +22,18 @@ inline constexpr CommandCode CorePartitionCode{'C', "CORE"};
 inline constexpr CommandCode ValuedCoresByStepCode{'C', "VALCORES"};
 inline constexpr CommandCode ValuedCoresByVectorCode{'C', "VALCORET"};
 
-// core[1..n] := the core numbers in mode (0 input, 1 output, 2 all). A loop
-// keeps counting in its vertex's number. progress(i), when set, before the
-// i-th vertex taken. The largest core number (0 without lines).
-vint ComputeCoreNumbers(const net1& net, IntArray& core, int mode,
+// core[1..n] := the core numbers in mode. A loop keeps counting in its vertex's number.
+// progress(i), when set, before the i-th vertex taken. The largest core number (0 without lines).
+vint ComputeCoreNumbers(const net1& net, IntArray& core, DirectionModes mode,
                         const std::function<void(vint)>& progress = {});
 
 // The k-core command on the current network in mode; new current partition.
-void CorePartition(Session& s, int mode);
+void CorePartition(Session& s, DirectionModes mode);
 
 // The thresholds of valued cores: first, first + step, ... (byVector false)
 // or the values of a vector in order (first and step then both -1).
 struct ValuedCoreOptions {
-    int mode = 2;
+    DirectionModes mode = AllMode;
     bool useMax = false;
     bool byVector = false;
     double first = 0, step = 1;

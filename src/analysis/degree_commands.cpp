@@ -7,10 +7,9 @@
 
 namespace vanzo {
 
-int KeepDirection(Session& s, double value) {
+DirectionModes KeepDirection(Session& s, double value) {
     s.DirectionMode = static_cast<std::uint8_t>(value);
-    const int mode = s.DirectionMode;
-    return mode == InputMode || mode == OutputMode ? mode : AllMode;
+    return DirectionFromNumber(s.DirectionMode);
 }
 
 bool RunDegreePartition(CommandRun& r, std::span<const double> values) {

@@ -11,7 +11,7 @@ namespace vanzo {
 
 // values: the direction as the line gives it (0 input, 1 output, any other
 // all), kept as the session's direction mode.
-int KeepDirection(Session& s, double value);
+DirectionModes KeepDirection(Session& s, double value);
 bool RunDegreePartition(CommandRun& r, std::span<const double> values);
 bool RunCorePartition(CommandRun& r, std::span<const double> values);
 bool RunDegreeVector(CommandRun& r, std::span<const double> values);

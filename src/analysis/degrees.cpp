@@ -13,12 +13,13 @@
 
 namespace vanzo {
 
-std::string DirectionWord(int mode) {
+std::string DirectionWord(DirectionModes mode) {
     return mode == InputMode ? "Input " : mode == OutputMode ? "Output " : "All ";
 }
 
-std::optional<DegreeCentralization>
-ComputeDegreeCentralization(const net1& net, const RealArray& degrees, bool hasArcs, int mode) {
+std::optional<DegreeCentralization> ComputeDegreeCentralization(const net1& net,
+                                                                const RealArray& degrees,
+                                                                bool hasArcs, DirectionModes mode) {
     const vint n = net.dimen;
     if (n <= 2 || net.dimen2 != 0)
         return std::nullopt;
@@ -27,8 +28,9 @@ ComputeDegreeCentralization(const net1& net, const RealArray& degrees, bool hasA
     std::vector<vint> mark(static_cast<std::size_t>(n) + 1, 0);
     for (vint j = 1; j <= n && !r.loops && !r.multipleLines; ++j) {
         const linesp entry = net.vl[static_cast<std::size_t>(j)];
-        for (linesp line = FirstIncidentLine(entry, j, RingFilter(net, 1)); line != nullptr;
-             line = NextIncidentLine(entry, line, j, RingFilter(net, 1))) {
+        for (linesp line = FirstIncidentLine(entry, j, RingFilter(net, OutputMode));
+             line != nullptr;
+             line = NextIncidentLine(entry, line, j, RingFilter(net, OutputMode))) {
             const vint w = OtherEnd(line, j);
             if (w == j) {
                 r.loops = true;
@@ -61,7 +63,7 @@ ComputeDegreeCentralization(const net1& net, const RealArray& degrees, bool hasA
     return r;
 }
 
-void DegreeCentrality(Session& s, int mode) {
+void DegreeCentrality(Session& s, DirectionModes mode) {
     net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     NewVector(s, s.VectorList, s.CurrentVector, n);
@@ -94,7 +96,7 @@ void DegreeCentrality(Session& s, int mode) {
     EndCommandWithTime(s);
 }
 
-void DegreePartition(Session& s, int mode) {
+void DegreePartition(Session& s, DirectionModes mode) {
     net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     AppendPartitionNode(s, s.PartitionList, s.CurrentPartition, n, true);

@@ -7,6 +7,7 @@
 
 #include "core/base/command_code.h"
 #include "core/model/degree_counts.h"
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 
@@ -21,7 +22,7 @@ inline constexpr CommandCode DegreeVectorCode{'V', "DEGV"};
 inline constexpr CommandCode DegreePartitionCode{'C', "DEGC"};
 
 // "Input ", "Output " or "All ".
-std::string DirectionWord(int mode);
+std::string DirectionWord(DirectionModes mode);
 
 // The degree centralization of a one-mode network of more than 2 vertices,
 // or why it cannot be computed.
@@ -31,11 +32,12 @@ struct DegreeCentralization {
     double value = 0;
 };
 // Nothing for a two-mode network or one of at most 2 vertices.
-std::optional<DegreeCentralization>
-ComputeDegreeCentralization(const net1& net, const RealArray& degrees, bool hasArcs, int mode);
+std::optional<DegreeCentralization> ComputeDegreeCentralization(const net1& net,
+                                                                const RealArray& degrees,
+                                                                bool hasArcs, DirectionModes mode);
 
 // The commands on the current network; the new vector (partition) becomes current.
-void DegreeCentrality(Session& s, int mode);
-void DegreePartition(Session& s, int mode);
+void DegreeCentrality(Session& s, DirectionModes mode);
+void DegreePartition(Session& s, DirectionModes mode);
 
 } // namespace vanzo

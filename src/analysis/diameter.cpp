@@ -121,7 +121,7 @@ Diameter ComputeDiameter(const net1& net, const DiameterOptions& options) {
     Diameter d;
     if (n < 1)
         return d;
-    const Adjacency adj = RingOrderAdjacency(net, 1);
+    const Adjacency adj = RingOrderAdjacency(net, OutputMode);
     unsigned threads = options.threads;
     if (threads == 0) {
         // Threads pay off only when the searches are long enough.

@@ -120,7 +120,7 @@ NeighbourhoodDissimilarity::NeighbourhoodDissimilarity(const net1& net,
         marks_[1].assign(size, 0);
     if (par_.measure == MeasureD1) {
         IntArray degrees(size, 0);
-        DegreesByDirection(net, degrees, par_.direction);
+        DegreesByDirection(net, degrees, DirectionFromNumber(par_.direction));
         vint first = 0, second = 0;
         for (vint v = 1; v <= net.dimen; ++v) {
             const vint d = degrees[VertexSlot(v)];
@@ -152,7 +152,8 @@ void NeighbourhoodDissimilarity::SetRow(vint u) {
     a_ = 0;
     const bool all = par_.direction == AllMode;
     for (int set = 0; set < (all ? 2 : 1); ++set) {
-        const int filter = all ? set : par_.direction;
+        const DirectionModes filter =
+            all ? (set == 0 ? InputMode : OutputMode) : DirectionFromNumber(par_.direction);
         const linesp entry = net_.vl[VertexSlot(u)];
         for (linesp line = FirstIncidentLine(entry, u, RingFilter(net_, filter)); line != nullptr;
              line = NextIncidentLine(entry, line, u, RingFilter(net_, filter))) {
@@ -178,7 +179,8 @@ double NeighbourhoodDissimilarity::SetMeasure(vint v) {
     const std::int64_t own = par_.includeVertex ? (all ? 2 : 1) : 0;
     std::int64_t b = own, c = own, U = a_;
     for (int set = 0; set < (all ? 2 : 1); ++set) {
-        const int filter = all ? set : par_.direction;
+        const DirectionModes filter =
+            all ? (set == 0 ? InputMode : OutputMode) : DirectionFromNumber(par_.direction);
         const linesp entry = net_.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLine(entry, v, RingFilter(net_, filter)); line != nullptr;
              line = NextIncidentLine(entry, line, v, RingFilter(net_, filter))) {

@@ -148,7 +148,7 @@ struct MultiSearch {
     }
 };
 
-ReachSums Sums(const net1& net, int direction, std::int64_t maxDistance, vint step,
+ReachSums Sums(const net1& net, DirectionModes direction, std::int64_t maxDistance, vint step,
                const std::function<void(vint)>& progress, const std::function<bool(vint)>& watch) {
     const vint n = net.dimen;
     Adjacency adj;
@@ -317,12 +317,13 @@ RealArray BetweennessValues(const net1& net, const std::function<void(vint)>& pr
     return values;
 }
 
-ReachSums ClosenessSums(const net1& net, int direction, const std::function<void(vint)>& progress,
+ReachSums ClosenessSums(const net1& net, DirectionModes direction,
+                        const std::function<void(vint)>& progress,
                         const std::function<bool(vint)>& watch) {
     return Sums(net, direction, 0, 200, progress, watch);
 }
 
-ReachSums DomainSums(const net1& net, int direction, std::int64_t maxDistance,
+ReachSums DomainSums(const net1& net, DirectionModes direction, std::int64_t maxDistance,
                      const std::function<void(vint)>& progress,
                      const std::function<bool(vint)>& watch) {
     return Sums(net, direction, maxDistance, 2000, progress, watch);
@@ -366,7 +367,7 @@ bool BetweennessCentralityCommand(Session& s) {
     return true;
 }
 
-bool ClosenessCentralityCommand(Session& s, int direction) {
+bool ClosenessCentralityCommand(Session& s, DirectionModes direction) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     vec* const before = s.CurrentVector;
@@ -421,7 +422,7 @@ bool ClosenessCentralityCommand(Session& s, int direction) {
     return true;
 }
 
-bool ProximityPrestigeCommand(Session& s, int direction, std::int64_t maxDistance) {
+bool ProximityPrestigeCommand(Session& s, DirectionModes direction, std::int64_t maxDistance) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     if (n < 2)

@@ -1,11 +1,12 @@
 // Centralities from breadth-first searches from every vertex: betweenness,
 // closeness and proximity prestige. Distances count lines; values,
 // relations and labels are ignored. Direction filters the lines met at a
-// vertex (0 Input: lines entering it, 1 Output: lines leaving it, 2 All);
+// vertex (InputMode: lines entering it, OutputMode: lines leaving it, or all);
 // edges pass every filter. The network is never changed.
 #pragma once
 
 #include "core/base/command_code.h"
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 
@@ -38,13 +39,14 @@ struct ReachSums {
     bool completed = true; // false when the watch stopped the searches
 };
 // progress and watch as for BetweennessValues (progress every 200th source).
-ReachSums ClosenessSums(const net1& net, int direction, const std::function<void(vint)>& progress,
+ReachSums ClosenessSums(const net1& net, DirectionModes direction,
+                        const std::function<void(vint)>& progress,
                         const std::function<bool(vint)>& watch = {});
 
 // Entries 1..n: the size of each vertex's domain (the vertices it reaches
 // within maxDistance, 0 = no limit) and the sum of their distances;
 // progress every 2000th source.
-ReachSums DomainSums(const net1& net, int direction, std::int64_t maxDistance,
+ReachSums DomainSums(const net1& net, DirectionModes direction, std::int64_t maxDistance,
                      const std::function<void(vint)>& progress,
                      const std::function<bool(vint)>& watch = {});
 
@@ -52,9 +54,9 @@ ReachSums DomainSums(const net1& net, int direction, std::int64_t maxDistance,
 // (proximity prestige: also the new partition). False when "#" in the
 // Report stopped the searches: nothing is made and the current objects stay.
 bool BetweennessCentralityCommand(Session& s);
-bool ClosenessCentralityCommand(Session& s, int direction);
+bool ClosenessCentralityCommand(Session& s, DirectionModes direction);
 // Also false, doing nothing, for a network of fewer than 2 vertices (the
 // normalised domain size divides by n - 1).
-bool ProximityPrestigeCommand(Session& s, int direction, std::int64_t maxDistance);
+bool ProximityPrestigeCommand(Session& s, DirectionModes direction, std::int64_t maxDistance);
 
 } // namespace vanzo

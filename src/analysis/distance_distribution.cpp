@@ -135,7 +135,7 @@ DistanceDistribution ComputeDistanceDistribution(const net1& net, const std::vec
                                                  const std::function<bool(std::int64_t)>& progress,
                                                  unsigned threads) {
     const vint n = net.dimen;
-    const Adjacency adj = RingOrderAdjacency(net, 1);
+    const Adjacency adj = RingOrderAdjacency(net, OutputMode);
     if (threads == 0)
         threads = static_cast<unsigned>(TeamSize(64));
     // Small work is not worth a thread.

@@ -32,7 +32,8 @@ namespace vanzo {
 
 namespace {
 
-template <class Visit> void ForLinesAt(const net1& net, vint v, int filter, Visit visit) {
+template <class Visit>
+void ForLinesAt(const net1& net, vint v, DirectionModes filter, Visit visit) {
     const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, filter)))
@@ -80,14 +81,14 @@ public:
     }
     bool Has(vint v) const { return in_[VertexSlot(v)] != 0; }
     // visit(other end) for the lines of v within the core in the filter.
-    template <class Visit> void Neighbours(vint v, int filter, Visit visit) const {
+    template <class Visit> void Neighbours(vint v, DirectionModes filter, Visit visit) const {
         ForLinesAt(net_, v, filter, [&](const lines* line) {
             const vint w = OtherEnd(line, v);
             if (Has(w))
                 visit(w);
         });
     }
-    bool Any(vint v, int filter) const {
+    bool Any(vint v, DirectionModes filter) const {
         bool any = false;
         Neighbours(v, filter, [&](vint) { any = true; });
         return any;

@@ -18,27 +18,27 @@ namespace vanzo {
 
 namespace {
 
-// The direction in which p is counted at a vertex (0 entering, 1 leaving,
-// 2 all) and the one followed from a removed vertex (the reverse).
+// The direction in which p is counted at a vertex and the one followed from a removed vertex (the
+// reverse).
 using Kind = GeneralizedCoreKind;
 
-int CountedDirection(Kind kind) {
+DirectionModes CountedDirection(Kind kind) {
     switch (kind) {
     case Kind::InputDegree:
     case Kind::InputSum:
     case Kind::InputMax:
-        return 0;
+        return InputMode;
     case Kind::OutputDegree:
     case Kind::OutputSum:
     case Kind::OutputMax:
-        return 1;
+        return OutputMode;
     default:
-        return 2;
+        return AllMode;
     }
 }
-int FollowedDirection(Kind kind) {
-    const int d = CountedDirection(kind);
-    return d == 0 ? 1 : d == 1 ? 0 : 2;
+DirectionModes FollowedDirection(Kind kind) {
+    const DirectionModes d = CountedDirection(kind);
+    return d == InputMode ? OutputMode : d == OutputMode ? InputMode : AllMode;
 }
 
 // The lines followed from each vertex, flat, in the order of the ring of all
@@ -55,7 +55,7 @@ struct Followed {
 
 // counts, when not empty: the number of lines followed from v in
 // counts[v + 1].
-Followed FollowedLines(const net1& net, int filter, std::vector<std::int64_t> counts) {
+Followed FollowedLines(const net1& net, DirectionModes filter, std::vector<std::int64_t> counts) {
     const vint n = net.dimen;
     Followed f;
     const LineFilter wanted = RingFilter(net, filter);
@@ -153,7 +153,7 @@ void SumsAndCounts(const net1& net, Kind kind, RealArray& p, std::vector<std::in
 struct Counted {
     double count = 0, sum = 0, max = 0;
 };
-Counted CountAt(const net1& net, vint v, int filter, const std::vector<vint>* position) {
+Counted CountAt(const net1& net, vint v, DirectionModes filter, const std::vector<vint>* position) {
     Counted c;
     const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
@@ -172,7 +172,8 @@ double Value(const net1& net, Kind kind, vint v, const std::vector<vint>* positi
     switch (kind) {
     case Kind::InputOutputDegree: {
         // An edge is both entering and leaving: it counts twice.
-        return CountAt(net, v, 0, position).count + CountAt(net, v, 1, position).count;
+        return CountAt(net, v, InputMode, position).count +
+               CountAt(net, v, OutputMode, position).count;
     }
     case Kind::InputSum:
     case Kind::OutputSum:
@@ -183,9 +184,11 @@ double Value(const net1& net, Kind kind, vint v, const std::vector<vint>* positi
     case Kind::AllMax:
         return CountAt(net, v, CountedDirection(kind), position).max;
     case Kind::MaxInputOutputDegree:
-        return std::max(CountAt(net, v, 0, position).count, CountAt(net, v, 1, position).count);
+        return std::max(CountAt(net, v, InputMode, position).count,
+                        CountAt(net, v, OutputMode, position).count);
     case Kind::MaxInputOutputSum:
-        return std::max(CountAt(net, v, 0, position).sum, CountAt(net, v, 1, position).sum);
+        return std::max(CountAt(net, v, InputMode, position).sum,
+                        CountAt(net, v, OutputMode, position).sum);
     default:
         return CountAt(net, v, CountedDirection(kind), position).count;
     }

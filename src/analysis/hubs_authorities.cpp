@@ -22,15 +22,14 @@ namespace vanzo {
 namespace {
 
 // The other ends and values of the lines at each vertex through the
-// direction filter (0 entering, 1 leaving, else all; edges always pass; a
-// loop once).
+// direction filter (edges always pass; a loop once).
 struct ValuedEnds {
     std::vector<std::int64_t> start; // n + 2 entries
     std::vector<vint> to;
     std::vector<double> value;
 };
 
-ValuedEnds Ends(const net1& net, int filter) {
+ValuedEnds Ends(const net1& net, DirectionModes filter) {
     const vint n = net.dimen;
     ValuedEnds a;
     a.start.assign(VertexSlot(n) + 2, 0);

@@ -21,11 +21,11 @@ namespace {
 
 const vint Unreached = Infinity - 1;
 
-// Breadth-first distances from start along lines leaving (direction 1) or
-// entering (0) the vertices; dist must hold Unreached beforehand. The
+// Breadth-first distances from start along lines leaving (OutputMode) or
+// entering (InputMode) the vertices; dist must hold Unreached beforehand. The
 // vertices reached, start first.
-void ComputeHourglassDistances(const net1& net, vint start, int direction, IntArray& dist,
-                               std::vector<vint>& reached) {
+void ComputeHourglassDistances(const net1& net, vint start, DirectionModes direction,
+                               IntArray& dist, std::vector<vint>& reached) {
     reached.clear();
     dist[VertexSlot(start)] = 0;
     reached.push_back(start);
@@ -59,7 +59,7 @@ struct Hourglass {
                (descendant[VertexSlot(a)] != Unreached && descendant[VertexSlot(b)] != Unreached);
     }
     // visit(w, line) for the lines at v in the direction that count.
-    template <class F> void Lines(const net1& net, vint v, int direction, F f) const {
+    template <class F> void Lines(const net1& net, vint v, DirectionModes direction, F f) const {
         const linesp entry = net.vl[VertexSlot(v)];
         for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
              line = NextIncidentLine(entry, line, v, RingFilter(net, direction))) {
@@ -85,14 +85,14 @@ struct Hourglass {
         std::vector<vint> queue;
         for (vint v : members) {
             degree[VertexSlot(v)] = 0;
-            Lines(net, v, 0, [&](vint, const lines*) { ++degree[VertexSlot(v)]; });
+            Lines(net, v, InputMode, [&](vint, const lines*) { ++degree[VertexSlot(v)]; });
             earliest[VertexSlot(v)] = 0;
             if (degree[VertexSlot(v)] == 0 && ancestor[VertexSlot(v)] != Unreached)
                 queue.push_back(v);
         }
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const vint u = queue[head];
-            Lines(net, u, 1, [&](vint w, const lines* line) {
+            Lines(net, u, OutputMode, [&](vint w, const lines* line) {
                 earliest[VertexSlot(w)] =
                     std::max(earliest[VertexSlot(w)], earliest[VertexSlot(u)] + line->val);
                 if (--degree[VertexSlot(w)] == 0)
@@ -105,7 +105,7 @@ struct Hourglass {
         double t = 0;
         queue.clear();
         for (vint v : members) {
-            Lines(net, v, 1, [&](vint, const lines*) { ++degree[VertexSlot(v)]; });
+            Lines(net, v, OutputMode, [&](vint, const lines*) { ++degree[VertexSlot(v)]; });
             latest[VertexSlot(v)] = 1.7e308;
             if (degree[VertexSlot(v)] == 0)
                 t = std::max(t, earliest[VertexSlot(v)]);
@@ -117,7 +117,7 @@ struct Hourglass {
             }
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const vint w = queue[head];
-            Lines(net, w, 0, [&](vint u, const lines* line) {
+            Lines(net, w, InputMode, [&](vint u, const lines* line) {
                 latest[VertexSlot(u)] =
                     std::min(latest[VertexSlot(u)], latest[VertexSlot(w)] - line->val);
                 if (--degree[VertexSlot(u)] == 0)
@@ -172,14 +172,14 @@ bool FindGlobalMainPathThroughCluster(Session& s, bool mark) {
             ReportLine(s, "");
             ReportLine(s, " Vertex: " + VertexText(net, v) + " is isolated.");
         } else {
-            ComputeHourglassDistances(net, v, 0, h.ancestor, h.up);
-            ComputeHourglassDistances(net, v, 1, h.descendant, h.down);
+            ComputeHourglassDistances(net, v, InputMode, h.ancestor, h.up);
+            ComputeHourglassDistances(net, v, OutputMode, h.descendant, h.down);
             ok = h.LongestPaths(net);
             if (ok) {
                 const bool before = marks[VertexSlot(v)] != 0;
                 bool attached = false;
                 for (vint u : h.members)
-                    h.Lines(net, u, 1, [&](vint w, lines* line) {
+                    h.Lines(net, u, OutputMode, [&](vint w, lines* line) {
                         const double f =
                             h.latest[VertexSlot(w)] - h.earliest[VertexSlot(u)] - line->val;
                         const double scale =

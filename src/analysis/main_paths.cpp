@@ -58,12 +58,12 @@ int StateOf(const LineStates& states, const lines* line) {
 }
 
 // The breadth-first part of the local searches: from the queued vertices
-// along the arcs leaving (direction 1) or entering (0) them whose value is
+// along the arcs leaving (OutputMode) or entering (InputMode) them whose value is
 // at least (1 - t) times the largest there; those arcs get state, and the
 // vertices at their other ends are queued. visited: 0 unvisited, 1 queued,
 // 2 done.
-void GrowLocally(const net1& net, std::vector<vint>& queue, IntArray& visited, int direction,
-                 double t, std::int8_t state, LineStates& states) {
+void GrowLocally(const net1& net, std::vector<vint>& queue, IntArray& visited,
+                 DirectionModes direction, double t, std::int8_t state, LineStates& states) {
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const vint v = queue[head];
         visited[VertexSlot(v)] = 2;
@@ -435,7 +435,7 @@ MainPathSelection ComputeKeyRouteLocalMainPath(const net1& net, const std::vecto
             queue.push_back(w);
         }
     });
-    GrowLocally(net, queue, forwardMarks, 1, t, 2, states);
+    GrowLocally(net, queue, forwardMarks, OutputMode, t, 2, states);
     IntArray backwardMarks(VertexSlot(n) + 1, 0);
     queue.clear();
     ForEachRank(ranksText, [&](vint r, const TRange&) {
@@ -450,7 +450,7 @@ MainPathSelection ComputeKeyRouteLocalMainPath(const net1& net, const std::vecto
             queue.push_back(u);
         }
     });
-    GrowLocally(net, queue, backwardMarks, 0, t, 3, states);
+    GrowLocally(net, queue, backwardMarks, InputMode, t, 3, states);
     for (vint v = 1; v <= n; ++v)
         backwardMarks[VertexSlot(v)] =
             std::max(backwardMarks[VertexSlot(v)], forwardMarks[VertexSlot(v)]);
@@ -500,11 +500,11 @@ MainPathSelection ComputeLocalMainPathThroughCluster(const net1& net,
     IntArray forwardMarks(VertexSlot(n) + 1, 0);
     std::vector<vint> queue;
     start(forwardMarks, queue);
-    GrowLocally(net, queue, forwardMarks, 1, t, 2, states);
+    GrowLocally(net, queue, forwardMarks, OutputMode, t, 2, states);
     IntArray backwardMarks(VertexSlot(n) + 1, 0);
     queue.clear();
     start(backwardMarks, queue);
-    GrowLocally(net, queue, backwardMarks, 0, t, 3, states);
+    GrowLocally(net, queue, backwardMarks, InputMode, t, 3, states);
     for (vint v = 1; v <= n; ++v)
         backwardMarks[VertexSlot(v)] =
             std::max(backwardMarks[VertexSlot(v)], forwardMarks[VertexSlot(v)]);

@@ -137,7 +137,7 @@ Residual::Residual(const net1& net, bool forgetValues) : n_(net.dimen), unit_(fo
         // the line after its entry (the entry, met first, goes last), then
         // the opposite arcs of the edges.
         std::vector<std::int64_t> entry(VertexSlot(n_) + 1, -1);
-        WalkAllRings(net, 2, [&](vint v, linesp l) {
+        WalkAllRings(net, AllMode, [&](vint v, linesp l) {
             const auto p = static_cast<std::size_t>(l->val);
             if (entry[VertexSlot(v)] < 0)
                 entry[VertexSlot(v)] = static_cast<std::int64_t>(p);

@@ -23,18 +23,13 @@ namespace vanzo {
 
 namespace {
 
-int Filter(const Session& s) {
-    if (s.DirectionMode == InputMode || s.DirectionMode == OutputMode)
-        return s.DirectionMode;
-    return AllMode;
+DirectionModes Filter(const Session& s) {
+    return DirectionFromNumber(s.DirectionMode);
 }
 
 std::string DirectionText(const Session& s) {
-    if (s.DirectionMode == InputMode)
-        return "Input";
-    if (s.DirectionMode == OutputMode)
-        return "Output";
-    return "All";
+    const DirectionModes d = Filter(s);
+    return d == InputMode ? "Input" : d == OutputMode ? "Output" : "All";
 }
 
 // "3-Input " or "Complete-All ".
@@ -111,7 +106,7 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
                         "Not enough memory for the k-neighbours of the cluster!"))
         return false;
     BeginCommand(s, "k-Neighbours");
-    const int filter = Filter(s);
+    const DirectionModes filter = Filter(s);
     Adjacency adj;
     const std::string prefix = Prefix(s, maxDistance);
     const std::string network = IntToString(net.oznaka_tabele);
@@ -187,7 +182,7 @@ bool KNeighbours(Session& s, vint vertex, vint maxDistance, bool asVectors) {
 bool AskKNeighboursVertex(Session& s, vint& vertex, vint& maxDistance) {
     const vint n = s.CurrentNetwork->dimen;
     std::vector<std::string> values{IntToString(vertex > n ? 1 : vertex), IntToString(maxDistance)};
-    const std::string caption = DirectionWord(s.DirectionMode) + "k-Neighbours";
+    const std::string caption = DirectionWord(Filter(s)) + "k-Neighbours";
     for (;;) {
         if (!InputQueryDialog(s, caption, {"Selected Vertex", "Maximum Distance (0: No limit)"},
                               values))

@@ -22,7 +22,8 @@ namespace {
 
 // Depth first in preorder, without recursion: the stack keeps each vertex
 // with the line it descended by, so the walk resumes after that line.
-void DepthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint& counter) {
+void DepthFirstFrom(const net1& net, vint root, DirectionModes filter, IntArray& num,
+                    vint& counter) {
     struct Frame {
         vint v;
         linesp line;
@@ -48,8 +49,8 @@ void DepthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint&
     }
 }
 
-void BreadthFirstFrom(const net1& net, vint root, int filter, IntArray& num, vint& counter,
-                      std::vector<vint>& queue) {
+void BreadthFirstFrom(const net1& net, vint root, DirectionModes filter, IntArray& num,
+                      vint& counter, std::vector<vint>& queue) {
     queue.clear();
     num[VertexSlot(root)] = ++counter;
     queue.push_back(root);
@@ -107,7 +108,7 @@ private:
 
 IntArray SearchNumbers(const net1& net, SearchKind kind, SearchStrength strength) {
     const vint n = net.dimen;
-    const int filter = strength == StrongSearch ? 1 : 2;
+    const DirectionModes filter = strength == StrongSearch ? OutputMode : AllMode;
     IntArray num(VertexSlot(n) + 1, 0);
     vint counter = 0;
     std::vector<vint> queue;
@@ -125,7 +126,7 @@ IntArray SearchNumbers(const net1& net, SearchKind kind, SearchStrength strength
 IntArray CuthillMcKeeOrder(const net1& net, vint start, Random& random) {
     const vint n = net.dimen;
     IntArray degree(VertexSlot(n) + 1, 0);
-    DegreesByDirection(net, degree, 2);
+    DegreesByDirection(net, degree, AllMode);
     // num: 0 not reached, Taken while waiting in a neighbour list, else the number.
     constexpr vint Taken = -1;
     IntArray num(VertexSlot(n) + 1, 0);

@@ -33,8 +33,7 @@ bool RunNeighbourClusters(CommandRun& r, std::span<const double> values) {
     r.s.DirectionMode = static_cast<std::uint8_t>(static_cast<std::int64_t>(values[0]));
     if (!NeighbourClustersPossible(r.s))
         return false;
-    const int mode = r.s.DirectionMode;
-    CountNeighbourClusters(r.s, mode == InputMode || mode == OutputMode ? mode : AllMode);
+    CountNeighbourClusters(r.s, DirectionFromNumber(r.s.DirectionMode));
     return true;
 }
 

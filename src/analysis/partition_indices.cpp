@@ -163,7 +163,7 @@ bool NeighbourClustersPossible(Session& s) {
     return true;
 }
 
-void CountNeighbourClusters(Session& s, int mode) {
+void CountNeighbourClusters(Session& s, DirectionModes mode) {
     const skupina& cluster = *s.CurrentCluster;
     if (cluster.k == nullptr)
         return;

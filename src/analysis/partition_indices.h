@@ -6,6 +6,7 @@
 
 #include "core/base/command_code.h"
 #include "core/base/edition.h"
+#include "core/model/direction_modes.h"
 
 #include <string>
 #include <utility>
@@ -43,7 +44,7 @@ void LeaderPartition(Session& s, Random& random);
 bool NeighbourClustersPossible(Session& s);
 // One new vector per member k of the current cluster (a cluster number):
 // for each vertex, its neighbours of cluster k through the direction mode.
-void CountNeighbourClusters(Session& s, int mode);
+void CountNeighbourClusters(Session& s, DirectionModes mode);
 
 // Two new vectors indexed by cluster number: the smallest (isMin) or
 // largest line value inside each cluster and on the lines leaving it.

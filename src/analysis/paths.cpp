@@ -51,7 +51,7 @@ void AddCopyOf(net1& net, const lines* line, vint from, vint to) {
 // The distance search of the all-paths command: dist cleared to 0, where 0
 // means unreached (but for the start). filter 1 follows leaving lines,
 // 0 entering ones.
-bool DistanceSearch(const net1& net, vint start, vint target, int filter, bool useValues,
+bool DistanceSearch(const net1& net, vint start, vint target, DirectionModes filter, bool useValues,
                     double maxLength, std::vector<double>& dist) {
     ReachedList list;
     vint x = start;
@@ -105,8 +105,9 @@ bool FindShortestPath(Session& s, vint from, vint to, bool useValues, bool ident
     vint x = from;
     while (x != to && x != 0) {
         const linesp entry = src.vl[VertexSlot(x)];
-        for (linesp line = FirstIncidentLine(entry, x, RingFilter(src, 1)); line != nullptr;
-             line = NextIncidentLine(entry, line, x, RingFilter(src, 1))) {
+        for (linesp line = FirstIncidentLine(entry, x, RingFilter(src, OutputMode));
+             line != nullptr;
+             line = NextIncidentLine(entry, line, x, RingFilter(src, OutputMode))) {
             const vint w = OtherEnd(line, x);
             const double d = dist[VertexSlot(x)] + Length(line, useValues);
             if (reached[VertexSlot(w)]) {
@@ -177,8 +178,9 @@ bool FindAllShortestPaths(Session& s, vint from, vint to, bool useValues, bool i
     std::vector<double> df(VertexSlot(n) + 1, 0.0);
     std::vector<double> db(VertexSlot(n) + 1, 0.0);
     clu1* partition = identify ? &NewIdentification(s, n) : nullptr;
-    const bool reachable = DistanceSearch(src, from, to, 1, useValues, maxLength, df) &&
-                           (DistanceSearch(src, to, from, 0, useValues, maxLength, db), true);
+    const bool reachable =
+        DistanceSearch(src, from, to, OutputMode, useValues, maxLength, df) &&
+        (DistanceSearch(src, to, from, InputMode, useValues, maxLength, db), true);
     const std::string u = IntToString(from);
     const std::string v = IntToString(to);
     const std::string steps =

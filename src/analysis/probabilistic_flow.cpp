@@ -22,8 +22,8 @@ namespace {
 // visit(u, line) for the lines entering v.
 template <class F> void EnteringLines(const net1& net, vint v, F f) {
     const linesp entry = net.vl[VertexSlot(v)];
-    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 0)); line != nullptr;
-         line = NextIncidentLine(entry, line, v, RingFilter(net, 0)))
+    for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, InputMode)); line != nullptr;
+         line = NextIncidentLine(entry, line, v, RingFilter(net, InputMode)))
         f(OtherEnd(line, v), line);
 }
 

@@ -28,7 +28,7 @@ using StepList = std::vector<Step>;
 
 // The lines at each vertex that pass the filter, loops left out, by
 // increasing other end; lines to the same end in ring order from the oldest.
-std::vector<StepList> StepLists(net1& net, int filter) {
+std::vector<StepList> StepLists(net1& net, DirectionModes filter) {
     std::vector<StepList> lists(VertexSlot(net.dimen) + 1);
     for (vint v = 1; v <= net.dimen; ++v) {
         const linesp entry = net.vl[VertexSlot(v)];
@@ -161,12 +161,12 @@ std::string FourRingName(int kind) {
 void CountThreeRingsInto(net1& net, int kind, const std::function<void(std::int64_t)>& progress) {
     ForEachLine(net, [](lines& line) { line.val = 0; });
     if (kind == ThreeUndirected) {
-        const std::vector<StepList> all = StepLists(net, 2);
+        const std::vector<StepList> all = StepLists(net, AllMode);
         ThreeRingPass(net, all, all, false, progress);
         return;
     }
-    const std::vector<StepList> out = StepLists(net, 1);
-    const std::vector<StepList> in = StepLists(net, 0);
+    const std::vector<StepList> out = StepLists(net, OutputMode);
+    const std::vector<StepList> in = StepLists(net, InputMode);
     if (kind == ThreeShortcuts || kind == ThreeTransitive || kind == ThreeAll)
         ThreeRingPass(net, out, in, kind != ThreeShortcuts, progress);
     if (kind == ThreeCyclic || kind == ThreeAll)
@@ -177,8 +177,8 @@ std::int64_t CountFourRingsInto(net1& net, int kind,
                                 const std::function<void(std::int64_t)>& progress) {
     ForEachLine(net, [](lines& line) { line.val = 0; });
     const bool undirected = kind == FourAll || kind == FourUndirected;
-    const std::vector<StepList> out = StepLists(net, undirected ? 2 : 1);
-    const std::vector<StepList> in = undirected ? out : StepLists(net, 0);
+    const std::vector<StepList> out = StepLists(net, undirected ? AllMode : OutputMode);
+    const std::vector<StepList> in = undirected ? out : StepLists(net, InputMode);
     std::int64_t found = 0;
     auto credit = [&found](lines* a, lines* b, lines* c, lines* d) {
         ++found;

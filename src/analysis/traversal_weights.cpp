@@ -101,7 +101,7 @@ SearchPathCounts ComputeSearchPathCounts(const net1& net, int method,
     const vint n = net.dimen;
     // Flat neighbour lists: every arc is read twice per pass, so reading
     // arrays rather than following ring links pays off many times.
-    const Adjacency leaving = UnorderedAdjacency(net, 1);
+    const Adjacency leaving = UnorderedAdjacency(net, OutputMode);
     IntArray order;
     IntArray inDegree;
     if (!FastTopologicalOrder(net, leaving, order, inDegree))

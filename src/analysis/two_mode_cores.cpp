@@ -51,7 +51,7 @@ TwoModeCore PeelTwoModeCore(const net1& net, double k1, double k2, bool weighted
     TwoModeCore c;
     c.removed.assign(VertexSlot(n) + 1, 0);
     c.degree.assign(VertexSlot(n) + 1, 0.0);
-    WalkAllRings(net, 2, [&](vint v, const lines* line) {
+    WalkAllRings(net, AllMode, [&](vint v, const lines* line) {
         c.degree[VertexSlot(v)] += weighted ? line->val : 1.0;
     });
     bool changed = true;

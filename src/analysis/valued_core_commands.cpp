@@ -1,5 +1,6 @@
 #include "analysis/valued_core_commands.h"
 
+#include "analysis/degree_commands.h"
 #include "analysis/degrees.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/session.h"
@@ -7,17 +8,6 @@
 #include <cmath>
 
 namespace vanzo {
-
-namespace {
-
-// The direction, kept for the commands that read it later.
-int KeptDirection(Session& s, double value) {
-    s.DirectionMode = static_cast<std::uint8_t>(value);
-    const int mode = s.DirectionMode;
-    return mode == InputMode || mode == OutputMode ? mode : AllMode;
-}
-
-} // namespace
 
 bool HasNetworkAndVector(const Session& s) {
     return s.CurrentNetwork != nullptr && s.CurrentVector != nullptr;
@@ -39,7 +29,7 @@ bool RunValuedCoresByStep(CommandRun& r, std::span<const double> values) {
         ShowWarning(r.s, std::string(valued_core_params::StepRefusal));
         return false;
     }
-    o.mode = KeptDirection(r.s, values[2]);
+    o.mode = KeepDirection(r.s, values[2]);
     o.useMax = values[3] != 0;
     ValuedCorePartition(r.s, o);
     return true;
@@ -47,7 +37,7 @@ bool RunValuedCoresByStep(CommandRun& r, std::span<const double> values) {
 
 bool RunValuedCoresByVector(CommandRun& r, std::span<const double> values) {
     ValuedCoreOptions o;
-    o.mode = KeptDirection(r.s, values[0]);
+    o.mode = KeepDirection(r.s, values[0]);
     o.useMax = values[1] != 0;
     o.byVector = true;
     o.first = o.step = -1;

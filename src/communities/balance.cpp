@@ -36,13 +36,13 @@ struct SignedAdjacency {
             if (l->i != l->j && l->val != 0)
                 ++first[VertexSlot(v) + 1];
         };
-        WalkAllRings(net, 2, counts);
+        WalkAllRings(net, AllMode, counts);
         for (vint v = 1; v <= n; ++v)
             first[VertexSlot(v) + 1] += first[VertexSlot(v)];
         std::vector<std::int64_t> next(first);
         to.resize(static_cast<std::size_t>(first[VertexSlot(n) + 1]));
         w.resize(to.size());
-        WalkAllRings(net, 2, [&](vint v, const lines* l) {
+        WalkAllRings(net, AllMode, [&](vint v, const lines* l) {
             if (l->i == l->j || l->val == 0)
                 return;
             const auto e = static_cast<std::size_t>(next[VertexSlot(v)]++);
@@ -173,8 +173,8 @@ void BalanceSearch::ReportErrors(const std::string& title, double value, const I
     for (int pass = 0; pass < 2; ++pass) {
         for (vint v = 1; v <= n_; ++v) {
             const linesp entry = net_.vl[VertexSlot(v)];
-            for (linesp l = FirstIncidentLine(entry, v, RingFilter(net_, 1)); l != nullptr;
-                 l = NextIncidentLine(entry, l, v, RingFilter(net_, 1))) {
+            for (linesp l = FirstIncidentLine(entry, v, RingFilter(net_, OutputMode)); l != nullptr;
+                 l = NextIncidentLine(entry, l, v, RingFilter(net_, OutputMode))) {
                 const vint x = OtherEnd(l, v);
                 const bool listed =
                     pass == 0 ? l->val < 0 && p[x] == p[v] : l->val > 0 && p[x] != p[v];

@@ -68,7 +68,7 @@ BlockBalanceSearch::BlockBalanceSearch(const net1& net, const BlockBalanceSetup&
     // negative.
     first_.assign(VertexSlot(n_) + 2, 0);
     std::vector<std::vector<Entry>> at(VertexSlot(n_) + 1);
-    WalkAllRings(net_, 2, [&](vint v, const lines* l) {
+    WalkAllRings(net_, AllMode, [&](vint v, const lines* l) {
         const double val = l->val;
         const double pos = val > 0 ? val : 0, neg = val > 0 ? 0 : std::abs(val);
         if (!u_.twoMode && val == 0)

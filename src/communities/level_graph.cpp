@@ -24,7 +24,7 @@ LevelGraph LevelGraphOf(const net1& net) {
     std::vector<std::int64_t> next(g.first.begin(), g.first.end());
     g.to.resize(static_cast<std::size_t>(g.first[VertexSlot(g.n) + 1]));
     g.w.resize(g.to.size());
-    WalkAllRings(net, 2, [&](vint v, const lines* line) {
+    WalkAllRings(net, AllMode, [&](vint v, const lines* line) {
         const auto e = static_cast<std::size_t>(next[VertexSlot(v)]++);
         g.to[e] = OtherEnd(line, v);
         g.w[e] = line->val;

@@ -55,13 +55,13 @@ struct Adjacency {
     std::vector<double> w;
     explicit Adjacency(const net1& net) {
         first.assign(VertexSlot(net.dimen) + 2, 0);
-        WalkAllRings(net, 2, [&](vint v, const lines*) { ++first[VertexSlot(v) + 1]; });
+        WalkAllRings(net, AllMode, [&](vint v, const lines*) { ++first[VertexSlot(v) + 1]; });
         for (vint v = 1; v <= net.dimen; ++v)
             first[VertexSlot(v) + 1] += first[VertexSlot(v)];
         std::vector<std::int64_t> next(first);
         to.resize(static_cast<std::size_t>(first[VertexSlot(net.dimen) + 1]));
         w.resize(to.size());
-        WalkAllRings(net, 2, [&](vint v, const lines* l) {
+        WalkAllRings(net, AllMode, [&](vint v, const lines* l) {
             const auto e = static_cast<std::size_t>(next[VertexSlot(v)]++);
             to[e] = OtherEnd(l, v);
             w[e] = l->val;

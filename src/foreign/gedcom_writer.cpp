@@ -125,8 +125,9 @@ void WriteOreAsGedcom(const ForeignOutput& out, const net1& net, std::string_vie
         out.Line(" 1 HUSB " + Ref('I', husband));
         out.Line(" 1 WIFE " + Ref('I', wife));
         const linesp entry = net.vl[wife];
-        for (linesp c = FirstIncidentLineInOrder(entry, wife, RingFilter(net, 1)); c != nullptr;
-             c = NextIncidentLineInOrder(entry, c, wife, RingFilter(net, 1))) {
+        for (linesp c = FirstIncidentLineInOrder(entry, wife, RingFilter(net, OutputMode));
+             c != nullptr;
+             c = NextIncidentLineInOrder(entry, c, wife, RingFilter(net, OutputMode))) {
             const vint child = OtherEnd(c, wife);
             if (FindLine(net, husband, child, true, false) != nullptr)
                 out.Line(" 1 CHIL " + Ref('I', child));

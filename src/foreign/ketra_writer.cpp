@@ -19,8 +19,8 @@ void AppendCoordinatesAndNeighbours(std::string& text, const net1& net, vint v) 
         text += "    0.0 0.0   ";
     }
     const linesp entry = net.vl[v];
-    for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, 1)); l != nullptr;
-         l = NextIncidentLineInOrder(entry, l, v, RingFilter(net, 1)))
+    for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, OutputMode)); l != nullptr;
+         l = NextIncidentLineInOrder(entry, l, v, RingFilter(net, OutputMode)))
         text += IntToStringWidth(OtherEnd(l, v), 10);
 }
 

@@ -1,9 +1,12 @@
 #include "macro/reported_constants.h"
 
+#include "analysis/acyclic.h"
 #include "analysis/assortativity.h"
+#include "analysis/bicomponents.h"
 #include "analysis/clustering_coefficients.h"
 #include "analysis/components.h"
 #include "analysis/cores.h"
+#include "analysis/critical_path.h"
 #include "analysis/degrees.h"
 #include "analysis/diameter.h"
 #include "analysis/distance_centrality.h"
@@ -12,6 +15,7 @@
 #include "analysis/islands.h"
 #include "analysis/line_value_info.h"
 #include "analysis/max_flow.h"
+#include "analysis/paths.h"
 #include "analysis/traversal_weights.h"
 #include "analysis/triadic_census.h"
 #include "communities/label_propagation.h"
@@ -79,17 +83,17 @@ const std::vector<ConstantsRow>& ConstantsTable() {
         {VosMultiLevelCode.word, 0, {"VOS Quality"}},
         {Info2VecCode.word, 0, {"Pearson Correlation Coefficient"}},
         {CorePartitionCode.word, 0, {"Main Core"}},
-        {"DEP", 0, {"Depth"}},
+        {DepthPartitionCode.word, 0, {"Depth"}},
         {PeriodicComponentsCode.word, 0, {"Number of Periodic Components"}},
-        {"BIC", 0, {"Number of Biconnected Components"}},
-        {"CPM", 0, {"Length of Critical Path"}},
+        {BicomponentsCode.word, 0, {"Number of Biconnected Components"}},
+        {CriticalPathCode.word, 0, {"Length of Critical Path"}},
         {ComponentsCode.word,
          0,
          {"Number of components", "Size of the largest component (absolute)",
           "Size of the largest component (proportion)"}},
         {"FRAG", 4, {"Number of Fragments"}},
         {MaximumFlowCode.word, 4, {"Maximum Flow"}},
-        {"SHP", 3, {"Distance"}},
+        {ShortestPathCode.word, 3, {"Distance"}},
         {LineIslandsCode.word, 9, {"Number of Islands [Line Weights]"}},
         {VertexIslandsCode.word, 9, {"Number of Islands [Vertex Weights]"}},
         {RelationsInfoCode.word, 10, {"Number of Relations"}},

@@ -4,6 +4,7 @@
 #include "core/files/network_file_reader_lines.h"
 #include "core/files/pending_lines.h"
 #include "core/files/vertex_line.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
@@ -528,7 +529,7 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
         CloseInput();
         const std::string logged =
             settings_.MacroRecording ? std::string("?") : LoggedFileName(s_, fileName_);
-        s_.Hooks.Log("N " + IntToString(net_->oznaka_tabele) + " RDN \"" + logged + "\" (" +
+        s_.Hooks.Log(RDNCode.Head(IntToString(net_->oznaka_tabele)) + "\"" + logged + "\" (" +
                      IntToString(n_) + ")");
         if (settings_.AddRecentFile)
             settings_.AddRecentFile(fileName_);
@@ -607,7 +608,7 @@ bool NetworkReader::ReadForeign(std::uint8_t& kind, vint& n1) {
         CloseInput();
         const std::string logged =
             settings_.MacroRecording ? std::string("?") : LoggedFileName(s_, fileName_);
-        s_.Hooks.Log("N " + IntToString(net_->oznaka_tabele) + " RDN \"" + logged + "\" (" +
+        s_.Hooks.Log(RDNCode.Head(IntToString(net_->oznaka_tabele)) + "\"" + logged + "\" (" +
                      IntToString(net_->dimen) + ")");
         if (settings_.AddRecentFile)
             settings_.AddRecentFile(fileName_);

@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 
 #include "core/files/file_name_extension.h"
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/network_walks.h"
 #include "core/text/line_value_text.h"
@@ -525,7 +526,7 @@ void WriteNetworkFile(Session& s, const net1& net, const std::string& fileName, 
         if (!ownOutput.Close()) {
             ShowWriteFailure(s, name);
         } else {
-            s.Hooks.Log("N " + IntToString(net.oznaka_tabele) + " WN \"" + name + "\" " +
+            s.Hooks.Log(WNCode.Head(IntToString(net.oznaka_tabele)) + "\"" + name + "\" " +
                         IntToString(format) + SizeText(net.dimen));
         }
     }

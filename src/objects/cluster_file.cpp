@@ -1,5 +1,6 @@
 #include "objects/cluster_file.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/text_helpers.h"
@@ -65,7 +66,7 @@ bool ReadClusterObject(Session& s, skupina*& head, const std::string& name, skup
         IntToString(cluster->oznaka_tabele) + ". " + name + " (" + IntToString(count) + ")";
     if (in.OwnFile()) {
         const std::string logged = LoggedFileName(s, name);
-        s.Hooks.Log("S " + IntToString(cluster->oznaka_tabele) + " RDS \"" + logged + "\" (" +
+        s.Hooks.Log(RDSCode.Head(IntToString(cluster->oznaka_tabele)) + "\"" + logged + "\" (" +
                     IntToString(count) + ")");
         s.Hooks.RecentFile(logged);
     }
@@ -96,7 +97,7 @@ bool WriteClusterFile(Session& s, const skupina& cluster, const std::string& nam
     const std::string path = WithObjectExtension(name, ".cls");
     return WriteObjectFile(
         s, path, [&](ObjectOutput& out) { WriteClusterMembers(s, cluster, path, out); },
-        "S " + IntToString(cluster.oznaka_tabele) + " WS \"" + path + "\" (" +
+        WSCode.Head(IntToString(cluster.oznaka_tabele)) + "\"" + path + "\" (" +
             IntToString(cluster.dimen) + ")");
 }
 

@@ -1,5 +1,6 @@
 #include "objects/hierarchy_file.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/model/hierarchy_nodes.h"
 #include "core/text/number_text.h"
@@ -144,7 +145,7 @@ bool ReadHierarchyObject(Session& s, hier*& head, const std::string& name, hier*
     h->vsebina = IntToString(h->oznaka_tabele) + ". " + name + " (" + IntToString(max) + ")";
     if (in.OwnFile()) {
         const std::string logged = LoggedFileName(s, name);
-        s.Hooks.Log("H " + IntToString(h->oznaka_tabele) + " RDH \"" + logged + "\" (" +
+        s.Hooks.Log(RDHCode.Head(IntToString(h->oznaka_tabele)) + "\"" + logged + "\" (" +
                     IntToString(max) + ")");
         s.Hooks.RecentFile(logged);
     }
@@ -198,7 +199,7 @@ bool WriteHierarchyFile(Session& s, const hier& h, const std::string& name) {
     const std::string path = WithObjectExtension(name, ".hie");
     return WriteObjectFile(
         s, path, [&](ObjectOutput& out) { WriteHierarchyNodes(s, h, path, out); },
-        "H " + IntToString(h.oznaka_tabele) + " WH \"" + path + "\" (" + IntToString(h.dimen) +
+        WHCode.Head(IntToString(h.oznaka_tabele)) + "\"" + path + "\" (" + IntToString(h.dimen) +
             ")");
 }
 

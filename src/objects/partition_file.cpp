@@ -1,5 +1,6 @@
 #include "objects/partition_file.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/object_steps.h"
 #include "core/frame/session.h"
 #include "core/model/object_lists.h"
@@ -119,8 +120,8 @@ bool ReadPartitionObject(Session& s, clu1*& head, const std::string& name, clu1*
         if (!LargeEdition && !isPartition && !IsPermutation(obj->p, n))
             s.Hooks.Report(" Note: This is not a valid permutation.");
         const std::string logged = LoggedFileName(s, name);
-        s.Hooks.Log(std::string(isPartition ? "C " : "P ") + IntToString(obj->oznaka_tabele) +
-                    (isPartition ? " RDC \"" : " RDP \"") + logged + "\" (" + IntToString(n) + ")");
+        s.Hooks.Log((isPartition ? RDCCode : RDPCode).Head(IntToString(obj->oznaka_tabele)) + "\"" +
+                    logged + "\" (" + IntToString(n) + ")");
         s.Hooks.RecentFile(logged);
     }
     s.Hooks.End();
@@ -157,8 +158,8 @@ bool WritePartitionFile(Session& s, const clu1& obj, const std::string& name, bo
     const std::string path = WithObjectExtension(name, PartitionFileExtension(isPartition));
     return WriteObjectFile(
         s, path, [&](ObjectOutput& out) { WritePartitionValues(s, obj, path, isPartition, out); },
-        std::string(isPartition ? "C " : "P ") + IntToString(obj.oznaka_tabele) +
-            (isPartition ? " WC \"" : " WP \"") + path + "\"" + SizeText(obj.dimen));
+        (isPartition ? WCCode : WPCode).Head(IntToString(obj.oznaka_tabele)) + "\"" + path + "\"" +
+            SizeText(obj.dimen));
 }
 
 void WritePartitionSection(Session& s, const clu1& obj, const std::string& name, bool isPartition) {

@@ -1,5 +1,6 @@
 #include "objects/vector_file.h"
 
+#include "core/frame/log_codes.h"
 #include "core/frame/session.h"
 #include "core/text/number_text.h"
 #include "core/text/size_text.h"
@@ -153,7 +154,7 @@ bool ReadVectorObject(Session& s, vec*& head, const std::string& name, vec*& cur
     ReportShortOrLongObject(s, std::min(i - 1, n), n, surplus);
     if (in.OwnFile()) {
         const std::string logged = LoggedFileName(s, name);
-        s.Hooks.Log("V " + IntToString(current->oznaka_tabele) + " RDV \"" + logged + "\" (" +
+        s.Hooks.Log(RDVCode.Head(IntToString(current->oznaka_tabele)) + "\"" + logged + "\" (" +
                     IntToString(n) + ")");
         s.Hooks.RecentFile(logged);
     }
@@ -212,7 +213,7 @@ bool WriteVectorFile(Session& s, const vec& vector, const std::string& name, vin
     const std::string path = WithObjectExtension(name, ".vec");
     return WriteObjectFile(
         s, path, [&](ObjectOutput& out) { WriteVectorValues(s, vector, path, rows, out); },
-        "V " + IntToString(vector.oznaka_tabele) + " WV \"" + path + "\" " + IntToString(rows) +
+        WVCode.Head(IntToString(vector.oznaka_tabele)) + "\"" + path + "\" " + IntToString(rows) +
             SizeText(vector.dimen));
 }
 

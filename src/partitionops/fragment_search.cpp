@@ -32,7 +32,7 @@ constexpr std::int16_t CopyMark = 32766;
 struct FragmentLine {
     const lines* line;
     vint anchor, far;
-    int filter;
+    DirectionModes filter;
     bool setsFar; // the far end is no end of an earlier line
 };
 
@@ -77,7 +77,8 @@ bool SpanningOrder(const net1& f, std::vector<FragmentLine>& order) {
                 continue;
             const vint b = OtherEnd(line, a);
             const vint tail = ArcTail(f, line);
-            const int filter = line->edge ? 2 : (tail == a ? 1 : 0);
+            const DirectionModes filter =
+                line->edge ? AllMode : (tail == a ? OutputMode : InputMode);
             order.push_back({line, a, b, filter, !isEnd[static_cast<std::size_t>(b)]});
             isEnd[static_cast<std::size_t>(a)] = 1;
             isEnd[static_cast<std::size_t>(b)] = 1;

@@ -28,7 +28,7 @@ namespace vanzo {
 
 namespace {
 
-template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) {
+template <class F> void ForLinesAt(const net1& net, vint v, DirectionModes direction, F f) {
     const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
@@ -55,12 +55,13 @@ vint SplitGroup(const net1& net, const std::vector<vint>& group, std::vector<vin
     std::vector<vint> tails;
     std::vector<vint> heads;
     for (vint k = 1; k <= m; ++k)
-        ForLinesAt(net, group[VertexSlot(k - 1)], strong ? 1 : 2, [&](const lines&, vint w) {
-            if (position[VertexSlot(w)] != 0) {
-                tails.push_back(k);
-                heads.push_back(position[VertexSlot(w)]);
-            }
-        });
+        ForLinesAt(net, group[VertexSlot(k - 1)], strong ? OutputMode : AllMode,
+                   [&](const lines&, vint w) {
+                       if (position[VertexSlot(w)] != 0) {
+                           tails.push_back(k);
+                           heads.push_back(position[VertexSlot(w)]);
+                       }
+                   });
     IntArray comp;
     const ComponentsResult found =
         ComputeComponentsOfAdjacency(AdjacencyOfArcs(m, tails, heads), m, comp, 1);
@@ -79,7 +80,7 @@ bool FailsTest(const net1& net, vint v, bool strong, double t, Member member) {
     vint outG = 0;
     vint in = 0;
     vint inG = 0;
-    ForLinesAt(net, v, 2, [&](const lines& line, vint w) {
+    ForLinesAt(net, v, AllMode, [&](const lines& line, vint w) {
         const bool g = member(w);
         if (Leaves(net, line, v, strong)) {
             ++out;
@@ -102,7 +103,7 @@ void RenumberByIndex(std::vector<vint>& q, const std::vector<vint>& index, vint 
 } // namespace
 
 std::vector<vint> ComputeGreedyPartition(const net1& net, const std::vector<vint>& c, vint n,
-                                         int direction, vint depth,
+                                         DirectionModes direction, vint depth,
                                          const std::function<bool(vint)>& goOn) {
     std::vector<vint> raw(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n) + 1);
     // A whole cluster joins another by one link of its number: every vertex
@@ -145,7 +146,7 @@ std::vector<vint> ComputeGreedyPartition(const net1& net, const std::vector<vint
 }
 
 std::vector<vint> ComputeInfluencePartition(const net1& net, const std::vector<vint>& c,
-                                            int direction) {
+                                            DirectionModes direction) {
     const vint n = net.dimen;
     std::vector<double> keys(VertexSlot(n) + 1, 0.0);
     for (vint v = 1; v <= n; ++v)
@@ -312,7 +313,7 @@ std::vector<vint> ComputeBowTie(const net1& net) {
         return r;
     // Breadth-first over the lines in one direction through vertices allowed
     // by pass, calling reach on each vertex reached for the first time.
-    auto spread = [&](std::deque<vint>& q, int filter, auto pass, auto reach) {
+    auto spread = [&](std::deque<vint>& q, DirectionModes filter, auto pass, auto reach) {
         while (!q.empty()) {
             const vint v = q.front();
             q.pop_front();
@@ -325,26 +326,26 @@ std::vector<vint> ComputeBowTie(const net1& net) {
         }
     };
     spread(
-        queue, 0, [&](vint w) { return r[VertexSlot(w)] == 0; },
+        queue, InputMode, [&](vint w) { return r[VertexSlot(w)] == 0; },
         [&](vint w) { r[VertexSlot(w)] = 2; });
     for (vint v = 1; v <= n; ++v)
         if (r[VertexSlot(v)] == 1)
             queue.push_back(v);
     spread(
-        queue, 1, [&](vint w) { return r[VertexSlot(w)] == 0; },
+        queue, OutputMode, [&](vint w) { return r[VertexSlot(w)] == 0; },
         [&](vint w) { r[VertexSlot(w)] = 3; });
     std::vector<char> fromIn(VertexSlot(n) + 1, 0);
     for (vint v = 1; v <= n; ++v)
         if (r[VertexSlot(v)] == 2)
             queue.push_back(v);
     spread(
-        queue, 1, [&](vint w) { return r[VertexSlot(w)] == 0 && !fromIn[VertexSlot(w)]; },
+        queue, OutputMode, [&](vint w) { return r[VertexSlot(w)] == 0 && !fromIn[VertexSlot(w)]; },
         [&](vint w) { fromIn[VertexSlot(w)] = 1; });
     for (vint v = 1; v <= n; ++v)
         if (r[VertexSlot(v)] == 3)
             queue.push_back(v);
     spread(
-        queue, 0, [&](vint w) { return r[VertexSlot(w)] == 0; },
+        queue, InputMode, [&](vint w) { return r[VertexSlot(w)] == 0; },
         [&](vint w) { r[VertexSlot(w)] = fromIn[VertexSlot(w)] ? 4 : 5; });
     std::vector<vint> weak;
     ComputeComponents(net, weak, WeakComponents, 1);
@@ -369,7 +370,7 @@ double NumberingCriterion(const net1& net, const std::vector<vint>& q) {
 void GreedyPartition(Session& s, vint depth) {
     const net1& net = *s.CurrentNetwork;
     const clu1& c = *s.CurrentPartition;
-    const int d = s.DirectionMode;
+    const DirectionModes d = DirectionFromNumber(s.DirectionMode);
     BeginCommand(s, "Greedy");
     // Progress at most every 10 seconds; "#" in the Report stops the rounds.
     const std::int64_t started = RunClock(s).MonotonicMilliseconds();
@@ -395,8 +396,8 @@ void GreedyPartition(Session& s, vint depth) {
                 " [" + IntToString(depth) + "] (" + IntToString(r.dimen) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
               std::string(GreedyPartitionCode.word) + " " + IntToString(net.oznaka_tabele) + " " +
-                  IntToString(c.oznaka_tabele) + " [" + IntToString(d) + "," + IntToString(depth) +
-                  "]",
+                  IntToString(c.oznaka_tabele) + " [" + IntToString(s.DirectionMode) + "," +
+                  IntToString(depth) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -404,7 +405,7 @@ void GreedyPartition(Session& s, vint depth) {
 void InfluencePartition(Session& s) {
     const net1& net = *s.CurrentNetwork;
     const clu1& c = *s.CurrentPartition;
-    const int d = s.DirectionMode;
+    const DirectionModes d = DirectionFromNumber(s.DirectionMode);
     BeginCommand(s, "Influence");
     std::vector<vint> values = ComputeInfluencePartition(net, c.p, d);
     clu1& r = NewPartitionResult(s, net.dimen);
@@ -414,7 +415,7 @@ void InfluencePartition(Session& s) {
                 IntToString(c.oznaka_tabele) + SizeText(r.dimen);
     LogResult(s, 'C', r.oznaka_tabele,
               std::string(InfluencePartitionCode.word) + " " + IntToString(net.oznaka_tabele) +
-                  " " + IntToString(c.oznaka_tabele) + " [" + IntToString(d) + "]",
+                  " " + IntToString(c.oznaka_tabele) + " [" + IntToString(s.DirectionMode) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -422,8 +423,8 @@ void InfluencePartition(Session& s) {
 void RefinePartition(Session& s) {
     net1& net = *s.CurrentNetwork;
     const clu1& c = *s.CurrentPartition;
-    const int d = s.DirectionMode;
-    const bool strong = d == 1;
+    // Strong: the components follow the arcs' direction; weak: all lines.
+    const bool strong = DirectionFromNumber(s.DirectionMode) == OutputMode;
     BeginCommand(s, std::string(strong ? "Strong " : "Weak ") + "Refinement");
     ForEachLine(net, [&](lines& line) {
         if (c.p[VertexSlot(line.i)] != c.p[VertexSlot(line.j)])
@@ -439,7 +440,7 @@ void RefinePartition(Session& s) {
                 ", comp=" + IntToString(count) + ")";
     LogResult(s, 'C', r.oznaka_tabele,
               std::string(RefinePartitionCode.word) + " " + IntToString(c.oznaka_tabele) + " " +
-                  IntToString(net.oznaka_tabele) + " [" + IntToString(d) + "]",
+                  IntToString(net.oznaka_tabele) + " [" + IntToString(s.DirectionMode) + "]",
               r.dimen);
     EndCommandWithTime(s);
 }
@@ -447,7 +448,7 @@ void RefinePartition(Session& s) {
 void PCliquesPartition(Session& s, double t) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
-    const bool strong = s.DirectionMode == 1;
+    const bool strong = DirectionFromNumber(s.DirectionMode) == OutputMode;
     BeginCommandWithoutWorking(s, "Negopy");
     std::vector<vint> r = PeripheralClasses(net);
     BeginCommand(s, "Biconnected Components");
@@ -491,7 +492,7 @@ void NumberByREnumeration(Session& s, vint maxSteps, bool weighted) {
             const double dv = weighted ? static_cast<double>(degree[VertexSlot(v)]) : 1.0;
             double sum = dv * static_cast<double>(q[VertexSlot(v)]);
             double divisor = dv;
-            ForLinesAt(net, v, 2, [&](const lines&, vint w) {
+            ForLinesAt(net, v, AllMode, [&](const lines&, vint w) {
                 const double dw = weighted ? static_cast<double>(degree[VertexSlot(w)]) : 1.0;
                 sum += dw * static_cast<double>(q[VertexSlot(w)]);
                 divisor += dw;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/base/command_code.h"
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 
 #include <functional>
@@ -37,10 +38,10 @@ inline constexpr std::uint32_t LabelMatchLimit = 1000000;
 // goOn, when set, is called after every round with the rounds done; false
 // stops the work and the result is empty.
 std::vector<vint> ComputeGreedyPartition(const net1& net, const std::vector<vint>& c, vint n,
-                                         int direction, vint depth,
+                                         DirectionModes direction, vint depth,
                                          const std::function<bool(vint)>& goOn = {});
 std::vector<vint> ComputeInfluencePartition(const net1& net, const std::vector<vint>& c,
-                                            int direction);
+                                            DirectionModes direction);
 // The p-cliques classes; the network is only read (its relation numbers,
 // labels and marks stay as they are).
 std::vector<vint> ComputePCliques(const net1& net, double threshold, bool strong);

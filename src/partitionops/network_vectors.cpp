@@ -21,7 +21,7 @@ namespace vanzo {
 namespace {
 
 // f(line, other end) for every line at v passing the direction, in ring order.
-template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) {
+template <class F> void ForLinesAt(const net1& net, vint v, DirectionModes direction, F f) {
     const linesp entry = net.vl[VertexSlot(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, direction)); line != nullptr;
          line = NextIncidentLine(entry, line, v, RingFilter(net, direction)))
@@ -33,7 +33,7 @@ template <class F> void ForLinesAt(const net1& net, vint v, int direction, F f) 
 // network's ring of all lines, which keeps the reads of a large network
 // close together in memory; a sum over a vertex's lines is the same as
 // around its ring up to the rounding of non-integer values.
-template <class F> void ForLinesByEnds(const net1& net, int direction, F f) {
+template <class F> void ForLinesByEnds(const net1& net, DirectionModes direction, F f) {
     ForEachLine(net, [&](const lines& line) {
         if (line.i == line.j) {
             if (PassesFilter(&line, line.i, RingFilter(net, direction)))
@@ -56,14 +56,14 @@ void Log(Session& s, CommandCode code, std::int64_t k, const std::string& rest, 
     AppendLogLine(s, code.Head(IntToString(k)) + rest + SizeText(n));
 }
 
-const char* Word(int direction, const char* in, const char* out, const char* all) {
-    return direction == 0 ? in : direction == 1 ? out : all;
+const char* Word(DirectionModes direction, const char* in, const char* out, const char* all) {
+    return direction == InputMode ? in : direction == OutputMode ? out : all;
 }
 
 } // namespace
 
 std::vector<double> ComputeNeighboursSum(const net1& net, const std::vector<double>& x,
-                                         int direction, bool include, bool vectorMode) {
+                                         DirectionModes direction, bool include, bool vectorMode) {
     const vint n = net.dimen;
     std::vector<double> r(VertexSlot(n) + 1, 0.0);
     ForLinesByEnds(net, direction, [&](const lines& line, vint v, vint w) {
@@ -76,7 +76,7 @@ std::vector<double> ComputeNeighboursSum(const net1& net, const std::vector<doub
 }
 
 std::vector<double> ComputeNeighboursMinMax(const net1& net, const std::vector<double>& x,
-                                            int direction, bool include, bool isMax,
+                                            DirectionModes direction, bool include, bool isMax,
                                             bool vectorMode) {
     const vint n = net.dimen;
     const double infinity = static_cast<double>(Infinity);
@@ -283,7 +283,7 @@ Assortativity ComputeAssortativity(const net1& net, const std::vector<double>& a
 
 void NeighboursSum(Session& s, bool include, bool vectorMode) {
     const net1& net = *s.CurrentNetwork;
-    const int d = s.DirectionMode;
+    const DirectionModes d = DirectionFromNumber(s.DirectionMode);
     BeginCommand(s, vectorMode ? "Vector - Neighbours Sum" : "Weighted Degree");
     const vec* x = vectorMode ? s.CurrentVector : nullptr;
     std::vector<double> values = ComputeNeighboursSum(
@@ -299,20 +299,21 @@ void NeighboursSum(Session& s, bool include, bool vectorMode) {
                     (include ? "(Vertex incl.) " : "") + "Neighbours in N" + netNo +
                     SizeText(r.dimen);
         Log(s, NeighboursSumCode, r.oznaka_tabele,
-            netNo + " " + IntToString(x->oznaka_tabele) + " [" + IntToString(d) + "] " +
-                (include ? "TRUE" : "FALSE"),
+            netNo + " " + IntToString(x->oznaka_tabele) + " [" + IntToString(s.DirectionMode) +
+                "] " + (include ? "TRUE" : "FALSE"),
             r.dimen);
     } else {
         r.vsebina = IntToString(r.oznaka_tabele) + ". Weighted" + word + "Degree of N" + netNo +
                     SizeText(r.dimen);
-        Log(s, LineSumCode, r.oznaka_tabele, netNo + " [" + IntToString(d) + "]", r.dimen);
+        Log(s, LineSumCode, r.oznaka_tabele, netNo + " [" + IntToString(s.DirectionMode) + "]",
+            r.dimen);
     }
     EndCommandWithTime(s);
 }
 
 void NeighboursMinMax(Session& s, bool include, bool isMax, bool vectorMode) {
     const net1& net = *s.CurrentNetwork;
-    const int d = s.DirectionMode;
+    const DirectionModes d = DirectionFromNumber(s.DirectionMode);
     BeginCommand(s, "Vector - Neighbours Min/Max");
     const vec* x = vectorMode ? s.CurrentVector : nullptr;
     std::vector<double> values = ComputeNeighboursMinMax(
@@ -328,15 +329,15 @@ void NeighboursMinMax(Session& s, bool include, bool isMax, bool vectorMode) {
                     Word(d, " input ", " output ", " all ") + (include ? " (vertex incl.) " : "") +
                     "neighbours in N" + netNo + SizeText(r.dimen);
         Log(s, isMax ? NeighboursMaxCode : NeighboursMinCode, r.oznaka_tabele,
-            netNo + " " + IntToString(x->oznaka_tabele) + " [" + IntToString(d) + "] " +
-                (include ? "TRUE" : "FALSE"),
+            netNo + " " + IntToString(x->oznaka_tabele) + " [" + IntToString(s.DirectionMode) +
+                "] " + (include ? "TRUE" : "FALSE"),
             r.dimen);
     } else {
         r.vsebina = IntToString(r.oznaka_tabele) + ". " + which + "imum of values of" +
                     Word(d, " incoming ", " outgoing ", " all ") + "lines in N" + netNo +
                     SizeText(r.dimen);
         Log(s, isMax ? LineMaxCode : LineMinCode, r.oznaka_tabele,
-            netNo + " [" + IntToString(d) + "]", r.dimen);
+            netNo + " [" + IntToString(s.DirectionMode) + "]", r.dimen);
     }
     EndCommandWithTime(s);
 }
@@ -433,7 +434,7 @@ void HarmonicFunction(Session& s, bool once, bool atEnd) {
     const vec& x = *s.CurrentVector;
     const clu1& perm = *s.CurrentPermutation;
     const clu1& part = *s.CurrentPartition;
-    const int d = s.DirectionMode;
+    const DirectionModes d = DirectionFromNumber(s.DirectionMode);
     HarmonicOptions options;
     options.direction = d;
     options.once = once;
@@ -457,7 +458,8 @@ void HarmonicFunction(Session& s, bool once, bool atEnd) {
     Log(s, HarmonicFunctionCode, r.oznaka_tabele,
         IntToString(net.oznaka_tabele) + " " + IntToString(x.oznaka_tabele) + " " +
             IntToString(perm.oznaka_tabele) + " " + IntToString(part.oznaka_tabele) + " [" +
-            IntToString(d) + "] " + (once ? "TRUE" : "FALSE") + " " + (atEnd ? "TRUE" : "FALSE"),
+            IntToString(s.DirectionMode) + "] " + (once ? "TRUE" : "FALSE") + " " +
+            (atEnd ? "TRUE" : "FALSE"),
         r.dimen);
 }
 

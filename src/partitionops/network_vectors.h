@@ -4,12 +4,13 @@
 // times a vector, the harmonic function, the diffusion partition and the
 // assortativity by one or two vectors.
 //
-// The direction of a command is the session's DirectionMode: 0 the lines
-// entering a vertex, 1 those leaving it, 2 all (edges always pass; a loop is
+// The direction of a command is the session's DirectionMode: the lines
+// entering a vertex, those leaving it or all (edges always pass; a loop is
 // met once and its other end is the vertex itself).
 #pragma once
 
 #include "core/base/command_code.h"
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 #include "core/model/objects.h"
 
@@ -40,12 +41,12 @@ inline constexpr CommandCode AssortativityByVectorsCode{'V', "ASSORTVEC"};
 // Sum over the lines at each vertex in the direction of x[other end]
 // (vectorMode) or of the line values; include adds x[v].
 std::vector<double> ComputeNeighboursSum(const net1& net, const std::vector<double>& x,
-                                         int direction, bool include, bool vectorMode);
+                                         DirectionModes direction, bool include, bool vectorMode);
 // Minimum (isMax false) or maximum of the same candidates; without include
 // the start is +infinity (-infinity), and in line mode a result of
 // absolute value infinity becomes 0.
 std::vector<double> ComputeNeighboursMinMax(const net1& net, const std::vector<double>& x,
-                                            int direction, bool include, bool isMax,
+                                            DirectionModes direction, bool include, bool isMax,
                                             bool vectorMode);
 // times multiplications of the network's matrix with y (first-mode size
 // entries for a two-mode network).
@@ -53,7 +54,7 @@ std::vector<double> ComputeNetworkTimesVector(const net1& net, const std::vector
                                               vint times);
 
 struct HarmonicOptions {
-    int direction = 2;
+    DirectionModes direction = AllMode;
     bool once = false;
     bool atEnd = false;
     // Called with the number of rounds done every 1000 rounds; false stops.

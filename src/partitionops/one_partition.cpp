@@ -59,7 +59,7 @@ void BinarizePartition(Session& s, const clu1& c, const std::string& selection) 
     clu1& r = NewPartitionResult(s, in.dimen);
     SelectionIndicator(in.p, r.p, in.dimen, selection);
     TitleAndLog(s, r, 'C', "Binarized " + Named('C', in) + " " + selection,
-                "BIN " + IntToString(in.oznaka_tabele) + " " + selection);
+                std::string(BinCode.word) + " " + IntToString(in.oznaka_tabele) + " " + selection);
     EndCommandWithTime(s);
 }
 
@@ -89,7 +89,7 @@ void CanonizePartition(Session& s, bool zeroIsCluster) {
     ReportLine(s, "Number of valid clusters: " + IntToString(next - 1));
     const std::string z = zeroIsCluster ? "0" : "1";
     TitleAndLog(s, r, 'C', "Canonized " + Named('C', *c) + " [" + z + "]",
-                "CAN " + IntToString(c->oznaka_tabele) + " [" + z + "]");
+                std::string(CanCode.word) + " " + IntToString(c->oznaka_tabele) + " [" + z + "]");
     EndCommandWithTime(s);
 }
 

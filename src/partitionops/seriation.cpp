@@ -99,7 +99,8 @@ public:
     }
     // Adds x times the value of the first line at w with the given kind whose
     // other end u passes filter at u.
-    void AddThrough(const net1& net, vint w, double x, int filterAtU, bool edgesOnly, bool edge) {
+    void AddThrough(const net1& net, vint w, double x, DirectionModes filterAtU, bool edgesOnly,
+                    bool edge) {
         ++scan_;
         const linesp entry = net.vl[VertexSlot(w)];
         for (linesp line = FirstIncidentLine(entry, w, AnyDirection); line != nullptr;
@@ -250,12 +251,12 @@ std::optional<SeriationResult> ComputeOneModeClumping(const net1& net,
         const linesp entry = net.vl[VertexSlot(v)];
         // Lines leaving v to w times the first line from u to w; lines
         // entering v from w times the first line from w to u.
-        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 1)); line != nullptr;
-             line = NextIncidentLine(entry, line, v, RingFilter(net, 1)))
-            sim.AddThrough(net, OtherEnd(line, v), line->val, 1, false, line->edge);
-        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, 0)); line != nullptr;
-             line = NextIncidentLine(entry, line, v, RingFilter(net, 0)))
-            sim.AddThrough(net, OtherEnd(line, v), line->val, 0, false, line->edge);
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, OutputMode));
+             line != nullptr; line = NextIncidentLine(entry, line, v, RingFilter(net, OutputMode)))
+            sim.AddThrough(net, OtherEnd(line, v), line->val, OutputMode, false, line->edge);
+        for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, InputMode)); line != nullptr;
+             line = NextIncidentLine(entry, line, v, RingFilter(net, InputMode)))
+            sim.AddThrough(net, OtherEnd(line, v), line->val, InputMode, false, line->edge);
         clump.Insert(v, sim);
         if (Stopped(options, i))
             return std::nullopt;
@@ -289,7 +290,7 @@ std::optional<SeriationResult> ComputeTwoModeClumping(const net1& net,
             const linesp entry = net.vl[VertexSlot(v)];
             for (linesp line = FirstIncidentLine(entry, v, AnyDirection); line != nullptr;
                  line = NextIncidentLine(entry, line, v, AnyDirection))
-                sim.AddThrough(net, OtherEnd(line, v), line->val, 1, true, true);
+                sim.AddThrough(net, OtherEnd(line, v), line->val, OutputMode, true, true);
             clump.Insert(v, sim);
             if (Stopped(options, i))
                 return std::nullopt;

@@ -45,7 +45,7 @@ bool RunClumpTwoMode(CommandRun& r, std::span<const double>) {
 }
 
 template <bool Weighted> bool RunREnumeration(CommandRun& r, std::span<const double> values) {
-    r.s.DirectionMode = 2;
+    r.s.DirectionMode = AllMode;
     NumberByREnumeration(r.s, static_cast<vint>(values[0]), Weighted);
     return true;
 }

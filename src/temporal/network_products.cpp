@@ -51,7 +51,8 @@ void SortRings(Session& s, net1& net) {
 // the entry's successor (ascending other end once the rings are sorted).
 class RingLists {
 public:
-    RingLists(const net1& net, int filter) : start_(static_cast<std::size_t>(net.dimen) + 2, 0) {
+    RingLists(const net1& net, DirectionModes filter)
+        : start_(static_cast<std::size_t>(net.dimen) + 2, 0) {
         for (vint v = 1; v <= net.dimen; ++v) {
             const linesp entry = net.vl[static_cast<std::size_t>(v)];
             for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, filter));
@@ -137,7 +138,7 @@ bool TwoModeShape(const net1& net) {
 std::vector<std::vector<RowTerm>> TermsByRow(const net1& first, vint rows) {
     const vint s = first.dimen2;
     std::vector<std::vector<RowTerm>> byRow(static_cast<std::size_t>(rows) + 1);
-    const RingLists entering(first, 0);
+    const RingLists entering(first, InputMode);
     for (vint j = 1; j <= first.dimen - s; ++j)
         for (auto it = entering.begin(s + j); it != entering.end(s + j); ++it) {
             const vint i = OtherEnd(*it, s + j);
@@ -177,7 +178,7 @@ bool MultiplyNetworks(Session& s, net1& first, net1& second, int type, const clu
     const vint size = type == TwoModeProduct ? rowsOfFirst + m - t : rows;
     const vint shift = type == OneModeProduct ? 0 : type == RowsProduct ? -t : rowsOfFirst - t;
     const std::vector<std::vector<RowTerm>> terms = TermsByRow(first, rows);
-    const RingLists leaving(second, 1);
+    const RingLists leaving(second, OutputMode);
     auto columnsOf = [&](vint i) {
         return [&, i](auto add) {
             for (const RowTerm& term : terms[static_cast<std::size_t>(i)])
@@ -266,7 +267,7 @@ bool MultiplyNetworksLoopsOnly(Session& s, net1& first, net1& second, int type) 
     const vint size = type == OneModeProduct ? n : rowsOfFirst;
     NewVector(s, s.VectorList, s.CurrentVector, size);
     vec& made = *s.CurrentVector;
-    const RingLists entering(first, 0), leaving(second, 1);
+    const RingLists entering(first, InputMode), leaving(second, OutputMode);
     const vint middles = n - rowsOfFirst;
     for (vint j = 1; j <= middles; ++j) {
         for (auto a = entering.begin(rowsOfFirst + j); a != entering.end(rowsOfFirst + j); ++a) {
@@ -340,7 +341,7 @@ bool TwoModeToOneModeValued(Session& s, bool rows, bool includeLoops, int combin
     const vint size = rows ? s1 : source.dimen - s1;
     const vint middleFrom = rows ? s1 + 1 : 1, middleTo = rows ? source.dimen : s1;
     const vint offset = rows ? 0 : s1; // a result vertex is its source vertex - offset
-    const RingLists at(source, 2);
+    const RingLists at(source, AllMode);
     // Row e gets, for each middle vertex v and each line q of v with other
     // end e (v ascending, ring order), the lines of v from q on.
     struct Term {

@@ -34,11 +34,11 @@ bool AddSourceAndSink(Session& s, net1*& net, double value) {
     bool sourceArcs = false, sinkArcs = false;
     for (vint v = 1; v <= n; ++v) {
         const linesp entry = source->vl[static_cast<std::size_t>(v)];
-        if (FirstIncidentLine(entry, v, RingFilter(*source, 0)) == nullptr) {
+        if (FirstIncidentLine(entry, v, RingFilter(*source, InputMode)) == nullptr) {
             AddLine(*net, n + 1, v, 1, 1, value, false);
             sourceArcs = true;
         }
-        if (FirstIncidentLine(entry, v, RingFilter(*source, 1)) == nullptr) {
+        if (FirstIncidentLine(entry, v, RingFilter(*source, OutputMode)) == nullptr) {
             AddLine(*net, v, n + 2, 1, 1, value, false);
             sinkArcs = true;
         }
@@ -146,7 +146,7 @@ void AddSiblingEdges(Session& s, int direction) {
     net1* made = &source;
     EnlargeNetwork(s, made, 0, true);
     s.CurrentNetwork = made;
-    const int filter = direction == 1 ? 1 : 0;
+    const DirectionModes filter = direction == 1 ? OutputMode : InputMode;
     std::vector<vint> others;
     VertexProgress progress(s, n);
     for (vint v = 1; v <= n; ++v) {

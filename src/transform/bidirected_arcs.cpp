@@ -93,7 +93,7 @@ std::string Tail(const net1& net, std::int32_t old) {
 // edges at it): multiple lines.
 bool HasMultipleLines(const net1& net) {
     std::vector<vint> seenFrom(static_cast<std::size_t>(net.dimen) + 1, 0);
-    const LineFilter leaving = RingFilter(net, 1);
+    const LineFilter leaving = RingFilter(net, OutputMode);
     for (vint v = 1; v <= net.dimen; ++v) {
         const linesp entry = net.vl[static_cast<std::size_t>(v)];
         for (linesp l = FirstIncidentLine(entry, v, leaving); l != nullptr;

@@ -17,18 +17,18 @@ namespace vanzo {
 namespace {
 
 constexpr int Entry = 1, Exit = 2, Sequence = 3, Decision = 4, Join = 5, Removed = 9;
-constexpr int Leaving = 1, Entering = 0;
+constexpr DirectionModes Leaving = OutputMode, Entering = InputMode;
 
 // The active lines (mark above 0) of one vertex, in the walk from its entry.
 struct Reducer {
     net1& net;
     std::vector<int> kind;
 
-    linesp First(vint v, int filter) const { return FirstMarkedLineAt(net, v, filter); }
-    linesp Next(vint v, linesp l, int filter) const {
+    linesp First(vint v, DirectionModes filter) const { return FirstMarkedLineAt(net, v, filter); }
+    linesp Next(vint v, linesp l, DirectionModes filter) const {
         return NextMarkedLineAt(net.vl[v], l, v, RingFilter(net, filter));
     }
-    vint Count(vint v, int filter) const {
+    vint Count(vint v, DirectionModes filter) const {
         vint c = 0;
         for (linesp l = First(v, filter); l != nullptr; l = Next(v, l, filter))
             ++c;

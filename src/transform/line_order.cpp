@@ -117,8 +117,8 @@ bool RankArcValues(Session& s, bool asNewNetwork, int order) {
         double previous = -999999999999999.9;
         double rank = 0;
         vint p = 0;
-        for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, 1)); l != nullptr;
-             l = NextIncidentLineInOrder(entry, l, v, RingFilter(net, 1))) {
+        for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, OutputMode));
+             l != nullptr; l = NextIncidentLineInOrder(entry, l, v, RingFilter(net, OutputMode))) {
             ++p;
             if (l->val != previous)
                 rank = static_cast<double>(p);
@@ -148,8 +148,9 @@ bool KeepExtremeArcsAtVertices(Session& s, bool asNewNetwork, vint k, int order,
             const linesp entry = net.vl[static_cast<std::size_t>(v)];
             vint p = 0;
             double kth = 0;
-            for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, 1)); l != nullptr;
-                 l = NextIncidentLineInOrder(entry, l, v, RingFilter(net, 1))) {
+            for (linesp l = FirstIncidentLineInOrder(entry, v, RingFilter(net, OutputMode));
+                 l != nullptr;
+                 l = NextIncidentLineInOrder(entry, l, v, RingFilter(net, OutputMode))) {
                 if (++p <= k) {
                     kth = l->val;
                     continue;

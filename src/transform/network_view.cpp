@@ -143,7 +143,7 @@ bool ShowListSection(Session& s, std::vector<std::string>& out, const net1& net,
         bool holdsLine = false;
         bool first = true;
         const linesp entry = net.vl[v];
-        const int filter = edges ? 2 : 1;
+        const DirectionModes filter = edges ? AllMode : OutputMode;
         for (linesp line = FirstIncidentLineInOrder(entry, v, RingFilter(net, filter));
              line != nullptr;
              line = NextIncidentLineInOrder(entry, line, v, RingFilter(net, filter))) {

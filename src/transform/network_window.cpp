@@ -90,13 +90,13 @@ void TForm2::ShowVertexLinesEditor(vint v, vint select) {
     };
     // Arcs into v, arcs out of v, edges; each group in the order the lines
     // were attached to v. A loop arc is an arc into v.
-    for (int pass = 0; pass < 3; ++pass) {
+    for (const DirectionModes pass : {InputMode, OutputMode, AllMode}) {
         for (linesp line = FirstIncidentLineInOrder(entry, v, RingFilter(*net, pass));
              line != nullptr;
              line = NextIncidentLineInOrder(entry, line, v, RingFilter(*net, pass))) {
-            if (line->edge != (pass == 2))
+            if (line->edge != (pass == AllMode))
                 continue;
-            if (pass == 1 && line->i == line->j)
+            if (pass == OutputMode && line->i == line->j)
                 continue;
             list(line);
         }

@@ -44,8 +44,8 @@ bool Enabled(const net1& net, vint t, const Marking& m) {
     // Each entering line (edges too) needs one token of its place; parallel
     // lines add up, so the tokens are counted down on a copy of the need.
     std::vector<std::pair<vint, std::int64_t>> need;
-    for (linesp line = FirstIncidentLine(net.vl[t], t, RingFilter(net, 0)); line != nullptr;
-         line = NextIncidentLine(net.vl[t], line, t, RingFilter(net, 0))) {
+    for (linesp line = FirstIncidentLine(net.vl[t], t, RingFilter(net, InputMode)); line != nullptr;
+         line = NextIncidentLine(net.vl[t], line, t, RingFilter(net, InputMode))) {
         const vint f = line->i == t ? line->j : line->i;
         bool found = false;
         for (auto& [place, count] : need)
@@ -66,7 +66,7 @@ void Fire(const net1& net, vint t, Marking& m) {
     for (linesp line = FirstIncidentLine(net.vl[t], t, AnyDirection); line != nullptr;
          line = NextIncidentLine(net.vl[t], line, t, AnyDirection)) {
         const vint place = line->i == t ? line->j : line->i;
-        const bool leaves = !line->edge && PassesFilter(line, t, RingFilter(net, 1));
+        const bool leaves = !line->edge && PassesFilter(line, t, RingFilter(net, OutputMode));
         m[static_cast<std::size_t>(place)] += leaves ? 1 : -1;
     }
 }

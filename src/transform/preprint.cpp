@@ -30,7 +30,7 @@ std::vector<vint> CyclicGroups(const net1& net, vint& count) {
         visit[v] = low[v] = counter++;
         stack.push_back(v);
         onStack[v] = 1;
-        search.push_back({v, FirstIncidentLine(net.vl[v], v, RingFilter(net, 1))});
+        search.push_back({v, FirstIncidentLine(net.vl[v], v, RingFilter(net, OutputMode))});
     };
     for (vint root = 1; root <= n; ++root) {
         if (visit[root] != 0)
@@ -40,7 +40,7 @@ std::vector<vint> CyclicGroups(const net1& net, vint& count) {
             auto& [v, line] = search.back();
             if (line != nullptr) {
                 const vint w = line->i == v ? line->j : line->i;
-                line = NextIncidentLine(net.vl[v], line, v, RingFilter(net, 1));
+                line = NextIncidentLine(net.vl[v], line, v, RingFilter(net, OutputMode));
                 if (visit[w] == 0)
                     open(w);
                 else if (onStack[w] != 0)

@@ -19,8 +19,8 @@ bool RunMcCabe(CommandRun& r, std::span<const double>) {
 namespace {
 
 bool RunDegree(CommandRun& r, std::span<const double> values, bool inCluster) {
-    DegreeReduction(r.s, static_cast<int>(values[2]), static_cast<vint>(values[0]), values[1] != 0,
-                    values[3] != 0, inCluster);
+    DegreeReduction(r.s, DirectionFromNumber(static_cast<std::int64_t>(values[2])),
+                    static_cast<vint>(values[0]), values[1] != 0, values[3] != 0, inCluster);
     return true;
 }
 

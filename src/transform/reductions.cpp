@@ -71,9 +71,9 @@ public:
                 lines* two[2] = {nullptr, nullptr};
                 int count = 0;
                 const linesp entry = net_.vl[static_cast<std::size_t>(i)];
-                for (linesp line = FirstIncidentLine(entry, i, RingFilter(net_, 1));
+                for (linesp line = FirstIncidentLine(entry, i, RingFilter(net_, OutputMode));
                      line != nullptr && count < 3;
-                     line = NextIncidentLine(entry, line, i, RingFilter(net_, 1)))
+                     line = NextIncidentLine(entry, line, i, RingFilter(net_, OutputMode)))
                     if (line->k > 0) {
                         if (count < 2)
                             two[count] = line;
@@ -163,8 +163,9 @@ private:
             const vint v = stack.back();
             stack.pop_back();
             const linesp entry = net_.vl[static_cast<std::size_t>(v)];
-            for (linesp line = FirstIncidentLine(entry, v, RingFilter(net_, 1)); line != nullptr;
-                 line = NextIncidentLine(entry, line, v, RingFilter(net_, 1))) {
+            for (linesp line = FirstIncidentLine(entry, v, RingFilter(net_, OutputMode));
+                 line != nullptr;
+                 line = NextIncidentLine(entry, line, v, RingFilter(net_, OutputMode))) {
                 if (line->k <= 0 || line == line1 || line == line2)
                     continue;
                 const vint w = OtherEnd(line, v);
@@ -188,8 +189,8 @@ private:
 
 } // namespace
 
-void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, bool asNewNetwork,
-                     bool inClusterOnly) {
+void DegreeReduction(Session& s, DirectionModes direction, vint minDegree, bool recursive,
+                     bool asNewNetwork, bool inClusterOnly) {
     s.Hooks.Begin("Reducing - according to degree");
     net1* net = s.CurrentNetwork;
     const clu1* idsBefore = s.CurrentPermutation;
@@ -210,7 +211,9 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
     auto low = [&](vint v) { return degree[static_cast<std::size_t>(v)] < minDegree; };
     if (recursive) {
         // Each vertex is queued once; its lines feed its neighbours' degrees.
-        const int feed = direction == 1 ? 0 : direction == 0 ? 1 : 2;
+        const DirectionModes feed = direction == OutputMode  ? InputMode
+                                    : direction == InputMode ? OutputMode
+                                                             : AllMode;
         std::vector<char> queued(static_cast<std::size_t>(n) + 1, 0);
         std::deque<vint> queue;
         for (vint v = 1; v <= n; ++v)
@@ -247,7 +250,9 @@ void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, 
     else
         KeepVerticesInPlace(*net, kept);
     s.CurrentNetwork = result;
-    std::string d = direction == 0 ? "Input " : direction == 1 ? "Output " : "All ";
+    std::string d = direction == InputMode    ? "Input "
+                    : direction == OutputMode ? "Output "
+                                              : "All ";
     if (recursive)
         d += "(recursive) ";
     const std::string r = IntToString(result->oznaka_tabele);

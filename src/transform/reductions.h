@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/base/command_code.h"
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 
 namespace vanzo {
@@ -15,11 +16,10 @@ inline constexpr CommandCode DegreeReductionInClusterCode{'N', "DEGREDCLS"};
 inline constexpr CommandCode SubdivisionsCode{'N', "REDB"};
 inline constexpr CommandCode McCabeCode{'N', "MCCABE"};
 
-// direction: 0 input, 1 output, 2 all. A new partition holds 1 for the
-// vertices kept and 0 for those deleted; the result becomes current.
-// inClusterOnly: only members of the current cluster may go (it must exist).
-void DegreeReduction(Session& s, int direction, vint minDegree, bool recursive, bool asNewNetwork,
-                     bool inClusterOnly);
+// A new partition holds 1 for the vertices kept and 0 for those deleted; the result becomes
+// current. inClusterOnly: only members of the current cluster may go (it must exist).
+void DegreeReduction(Session& s, DirectionModes direction, vint minDegree, bool recursive,
+                     bool asNewNetwork, bool inClusterOnly);
 
 // New networks, numbered right after the source.
 void ReduceSubdivisions(Session& s);

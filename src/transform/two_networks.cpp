@@ -49,7 +49,7 @@ public:
             }
         }
         std::reverse(all.begin(), all.end()); // newest first
-        const LineFilter leaving = RingFilter(net, 1);
+        const LineFilter leaving = RingFilter(net, OutputMode);
         auto leaves = [leaving](const lines* line, vint v) {
             return PassesFilter(line, v, leaving);
         };

@@ -21,7 +21,7 @@ struct Table {
     std::vector<vint> to;
 };
 
-Table Direct(const net1& net, int filter, bool markedOnly) {
+Table Direct(const net1& net, DirectionModes filter, bool markedOnly) {
     const auto n = static_cast<std::size_t>(net.dimen);
     // at(v, end) for every end that passes, in the walk's order.
     const auto ends = [&](auto at) {
@@ -30,11 +30,11 @@ Table Direct(const net1& net, int filter, bool markedOnly) {
                 return;
             const vint tail = ArcTail(net, &line);
             const vint head = ArcHead(net, &line);
-            if (line.edge || (filter != 0 && filter != 1)) {
+            if (line.edge || filter == AllMode) {
                 at(line.i, line.j);
                 if (line.i != line.j)
                     at(line.j, line.i);
-            } else if (filter == 1) {
+            } else if (filter == OutputMode) {
                 at(tail, head);
             } else {
                 at(head, tail);
@@ -56,7 +56,7 @@ Table Direct(const net1& net, int filter, bool markedOnly) {
 // Whether a holds at every vertex the ends its ring gives, in ring order
 // (the rings walked side by side, as a walk one line after another waits
 // for memory at every line).
-bool HoldsTheRings(const Adjacency& a, const net1& net, int filter, bool markedOnly) {
+bool HoldsTheRings(const Adjacency& a, const net1& net, DirectionModes filter, bool markedOnly) {
     const auto n = static_cast<std::size_t>(net.dimen);
     std::vector<std::vector<vint>> ring(n + 1);
     WalkAllRings(net, filter, [&](vint v, const lines* line) {
@@ -96,7 +96,7 @@ TEST_F(AdjacencyTest, RingOrderFollowsTheRings) {
     net1& net = LargeNetwork(n);
     // Each case: a direction filter, marked lines only, the network transposed.
     struct Case {
-        int filter;
+        DirectionModes filter;
         bool markedOnly, transposed;
     };
     auto check = [&](const char* what, std::initializer_list<Case> cases) {
@@ -110,17 +110,17 @@ TEST_F(AdjacencyTest, RingOrderFollowsTheRings) {
         net.transposed = false;
     };
     // As added: every ring from its entry, the newest line, on to the oldest.
-    check("lines as added", {{0, false, false},
-                             {1, true, false},
-                             {2, false, false},
-                             {1, false, true},
-                             {0, true, true}});
+    check("lines as added", {{InputMode, false, false},
+                             {OutputMode, true, false},
+                             {AllMode, false, false},
+                             {OutputMode, false, true},
+                             {InputMode, true, true}});
     // Entries moved round their rings: the rings keep the order of all
     // lines, each from another line on.
     for (vint v = 1; v <= n; v += 7)
         if (linesp& entry = net.vl[static_cast<std::size_t>(v)]; entry != nullptr)
             entry = NextAt(entry, v);
-    check("entries moved", {{1, false, false}, {2, true, false}});
+    check("entries moved", {{OutputMode, false, false}, {AllMode, true, false}});
     // One ring whose second and third lines change places: the ring no
     // longer follows the order of all lines.
     vint v = 1;
@@ -147,14 +147,14 @@ TEST_F(AdjacencyTest, RingOrderFollowsTheRings) {
     LinkAt(first, v) = third;
     LinkAt(third, v) = second;
     LinkAt(second, v) = fourth;
-    check("one ring reordered", {{1, false, false}, {2, true, false}});
+    check("one ring reordered", {{OutputMode, false, false}, {AllMode, true, false}});
 }
 
 TEST_F(AdjacencyTest, BlockFillKeepsTheWalkOrderOnLargeNetworks) {
     const vint n = 200000;
     net1& net = LargeNetwork(n);
     for (const bool markedOnly : {false, true})
-        for (const int filter : {0, 1, 2}) {
+        for (const DirectionModes filter : {InputMode, OutputMode, AllMode}) {
             const Adjacency a = UnorderedAdjacency(net, filter, markedOnly);
             const Table expected = Direct(net, filter, markedOnly);
             bool same = a.start[1] == 0;

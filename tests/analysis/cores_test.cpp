@@ -32,7 +32,7 @@ IntArray Values(std::initializer_list<vint> v) {
 
 // Core numbers by definition: for k = 0, 1, ... remove the vertices whose
 // count among the others left is below k, until none is.
-IntArray PeelingCores(const net1& net, int mode) {
+IntArray PeelingCores(const net1& net, DirectionModes mode) {
     const vint n = net.dimen;
     IntArray core(static_cast<std::size_t>(n) + 1, 0);
     std::vector<bool> gone(static_cast<std::size_t>(n) + 1, false);
@@ -45,9 +45,8 @@ IntArray PeelingCores(const net1& net, int mode) {
                     continue;
                 // The lines counted at v by the degree table, ends present.
                 vint d = 0;
-                const int filter = mode == InputMode ? 0 : mode == OutputMode ? 1 : 2;
-                for (linesp l = FirstIncidentLine(net.vl[v], v, RingFilter(net, filter));
-                     l != nullptr; l = NextIncidentLine(net.vl[v], l, v, RingFilter(net, filter))) {
+                for (linesp l = FirstIncidentLine(net.vl[v], v, RingFilter(net, mode));
+                     l != nullptr; l = NextIncidentLine(net.vl[v], l, v, RingFilter(net, mode))) {
                     const vint w = OtherEnd(l, v);
                     if (gone[static_cast<std::size_t>(w)])
                         continue;
@@ -72,7 +71,7 @@ TEST_F(CoresTest, EdgeCases) {
         const char* name;
         vint n;
         std::vector<Line> lines;
-        int mode;
+        DirectionModes mode;
         IntArray expected;
     };
     const Case cases[] = {
@@ -111,7 +110,7 @@ TEST_F(CoresTest, AgreeWithPeelingOnRandomNetworks) {
             const vint b = static_cast<vint>(random.Below(n)) + 1;
             AddLine(fresh, *fresh.CurrentNetwork, a, b, 1, 1, 1.0, random.Below(3) == 0);
         }
-        for (int mode : {InputMode, OutputMode, AllMode}) {
+        for (DirectionModes mode : {InputMode, OutputMode, AllMode}) {
             IntArray core;
             ComputeCoreNumbers(*fresh.CurrentNetwork, core, mode);
             EXPECT_EQ(core, PeelingCores(*fresh.CurrentNetwork, mode))

@@ -68,7 +68,7 @@ struct CentralizationCase {
     const char* name;
     vint n;
     std::vector<DegreesLine> lines;
-    int mode;
+    DirectionModes mode;
     std::vector<std::string> body; // the lines between the rules
     double constant;
 };

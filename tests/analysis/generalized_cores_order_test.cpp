@@ -22,25 +22,25 @@ std::size_t At(vint v) {
     return static_cast<std::size_t>(v);
 }
 
-// The direction in which p is counted at a vertex (0 entering, 1 leaving,
-// 2 all) and the one followed from a removed vertex (the reverse).
-int CountedDirection(int kind) {
+// The direction in which p is counted at a vertex and the one followed
+// from a removed vertex (the reverse).
+DirectionModes CountedDirection(int kind) {
     switch (kind) {
     case 1:
     case 5:
     case 8:
-        return 0;
+        return InputMode;
     case 2:
     case 6:
     case 9:
-        return 1;
+        return OutputMode;
     default:
-        return 2;
+        return AllMode;
     }
 }
-int FollowedDirection(int kind) {
-    const int d = CountedDirection(kind);
-    return d == 0 ? 1 : d == 1 ? 0 : 2;
+DirectionModes FollowedDirection(int kind) {
+    const DirectionModes d = CountedDirection(kind);
+    return d == InputMode ? OutputMode : d == OutputMode ? InputMode : AllMode;
 }
 
 // The lines followed from each vertex, flat: other end, value, edge flag.
@@ -51,7 +51,7 @@ struct Followed {
     std::vector<bool> edge;
 };
 
-Followed FollowedLines(const net1& net, int filter) {
+Followed FollowedLines(const net1& net, DirectionModes filter) {
     const vint n = net.dimen;
     Followed f;
     f.start.assign(At(n) + 2, 0);
@@ -89,7 +89,7 @@ Followed FollowedLines(const net1& net, int filter) {
 struct Counted {
     double count = 0, sum = 0, max = 0;
 };
-Counted CountAt(const net1& net, vint v, int filter, const std::vector<vint>* position) {
+Counted CountAt(const net1& net, vint v, DirectionModes filter, const std::vector<vint>* position) {
     Counted c;
     const linesp entry = net.vl[At(v)];
     for (linesp line = FirstIncidentLine(entry, v, RingFilter(net, filter)); line != nullptr;
@@ -108,7 +108,8 @@ double Value(const net1& net, int kind, vint v, const std::vector<vint>* positio
     switch (kind) {
     case 4: {
         // An edge is both entering and leaving: it counts twice.
-        return CountAt(net, v, 0, position).count + CountAt(net, v, 1, position).count;
+        return CountAt(net, v, InputMode, position).count +
+               CountAt(net, v, OutputMode, position).count;
     }
     case 5:
     case 6:
@@ -119,9 +120,11 @@ double Value(const net1& net, int kind, vint v, const std::vector<vint>* positio
     case 10:
         return CountAt(net, v, CountedDirection(kind), position).max;
     case 11:
-        return std::max(CountAt(net, v, 0, position).count, CountAt(net, v, 1, position).count);
+        return std::max(CountAt(net, v, InputMode, position).count,
+                        CountAt(net, v, OutputMode, position).count);
     case 12:
-        return std::max(CountAt(net, v, 0, position).sum, CountAt(net, v, 1, position).sum);
+        return std::max(CountAt(net, v, InputMode, position).sum,
+                        CountAt(net, v, OutputMode, position).sum);
     default:
         return CountAt(net, v, CountedDirection(kind), position).count;
     }

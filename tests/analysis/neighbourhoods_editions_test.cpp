@@ -27,7 +27,7 @@ protected:
 
 struct KCase {
     const char* name;
-    int direction;
+    DirectionModes direction;
     vint start;
     vint maxDistance;
     IntArray expected; // entries 1..n
@@ -37,12 +37,12 @@ TEST_F(NeighbourhoodsTest, DistancesByDirectionAndLimit) {
     // Arcs 1->2->3, 4->3 and an edge 3-5.
     const std::vector<Line> lines{{1, 2, false}, {2, 3, false}, {4, 3, false}, {3, 5, true}};
     const KCase cases[] = {
-        {"output", 1, 1, 0, {0, 1, 2, M, 3}},
-        {"input reaches the tails", 0, 3, 0, {2, 1, 0, 1, 1}},
-        {"input of a tail", 0, 1, 0, {0, M, M, M, M}},
-        {"all", 2, 4, 0, {3, 2, 1, 0, 2}},
-        {"limit 1", 2, 3, 1, {M, 1, 0, 1, 1}},
-        {"edge in every direction", 0, 5, 1, {M, M, 1, M, 0}},
+        {"output", OutputMode, 1, 0, {0, 1, 2, M, 3}},
+        {"input reaches the tails", InputMode, 3, 0, {2, 1, 0, 1, 1}},
+        {"input of a tail", InputMode, 1, 0, {0, M, M, M, M}},
+        {"all", AllMode, 4, 0, {3, 2, 1, 0, 2}},
+        {"limit 1", AllMode, 3, 1, {M, 1, 0, 1, 1}},
+        {"edge in every direction", InputMode, 5, 1, {M, M, 1, M, 0}},
     };
     for (const KCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +172,7 @@ TEST_F(NeighbourhoodsTest, DiameterAgreesWithOneSearchAtATime) {
     };
     for (vint k = 0; k < 2600; ++k)
         AddLine(s, net, next(n), next(n), 1, 1, 1.0, k % 5 == 0);
-    const Adjacency adj = RingOrderAdjacency(net, 1);
+    const Adjacency adj = RingOrderAdjacency(net, OutputMode);
     Diameter want;
     for (vint i = 1; i <= n; ++i) {
         std::vector<vint> queue{i};

@@ -80,14 +80,14 @@ TEST_F(PartitionIndicesTest, NeighbourClusterCounts) {
     Partition({1, 3, 1, 2});
     Cluster({1, 2});
     struct Case {
-        int mode;
+        DirectionModes mode;
         std::vector<double> cluster1, cluster2;
     };
     const Case cases[] = {
-        {0, {0, 2, 0, 0}, {0, 0, 0, 0}},
-        {1, {0, 1, 0, 0}, {0, 1, 0, 0}},
+        {InputMode, {0, 2, 0, 0}, {0, 0, 0, 0}},
+        {OutputMode, {0, 1, 0, 0}, {0, 1, 0, 0}},
         // All: the edge to vertex 1 of cluster 1 counts twice at 2, the arc from 3 once.
-        {2, {0, 3, 0, 0}, {0, 1, 0, 0}},
+        {AllMode, {0, 3, 0, 0}, {0, 1, 0, 0}},
     };
     for (const Case& c : cases) {
         CountNeighbourClusters(s, c.mode);

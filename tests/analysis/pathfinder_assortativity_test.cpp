@@ -103,8 +103,8 @@ struct AssortCase {
     const char* name;
     vint n;
     std::vector<Line> lines;
-    int source;
-    int target;
+    DirectionModes source;
+    DirectionModes target;
     std::optional<double> expected;
 };
 
@@ -112,10 +112,10 @@ TEST_F(PathfinderTest, DegreeAssortativity) {
     const std::vector<Line> path{{1, 2, true, 1}, {2, 3, true, 1}, {3, 4, true, 1}};
     const std::vector<Line> star{{1, 2, false, 1}, {1, 3, false, 1}, {1, 4, false, 1}};
     const AssortCase cases[] = {
-        {"path, input-input", 4, path, 0, 0, -0.5},
-        {"path, output-output", 4, path, 1, 1, -0.5},
-        {"star out of the centre, output-input", 4, star, 1, 0, std::nullopt},
-        {"no lines", 2, {}, 0, 0, std::nullopt},
+        {"path, input-input", 4, path, InputMode, InputMode, -0.5},
+        {"path, output-output", 4, path, OutputMode, OutputMode, -0.5},
+        {"star out of the centre, output-input", 4, star, OutputMode, InputMode, std::nullopt},
+        {"no lines", 2, {}, InputMode, InputMode, std::nullopt},
     };
     for (const AssortCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -122,8 +122,8 @@ TEST_F(NetworkTest, MarkedWalksAndDeleteMarkedLines) {
     AddLine(net, 2, 3, 1, 1, 1, false);
     l14->k = 0;
     l12->k = 0;
-    EXPECT_EQ(CountMarkedLinesAt(net, 1, 2), 1);
-    EXPECT_EQ(FirstMarkedLineAt(net, 1, 2), l13);
+    EXPECT_EQ(CountMarkedLinesAt(net, 1, AllMode), 1);
+    EXPECT_EQ(FirstMarkedLineAt(net, 1, AllMode), l13);
     EXPECT_EQ(NextMarkedLineAt(net.vl[1], l13, 1, AnyDirection), nullptr);
 
     DeleteMarkedLines(net, 1);

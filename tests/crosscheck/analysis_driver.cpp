@@ -70,7 +70,7 @@ int DriverMain(int argc, char** argv) {
     const net1& net = *s.CurrentNetwork;
     const vint n = net.dimen;
     const std::string op = argv[2];
-    const int mode = argc > 3 ? std::atoi(argv[3]) : 2;
+    const DirectionModes mode = DirectionFromNumber(argc > 3 ? std::atoi(argv[3]) : AllMode);
     std::string out;
     if (op == "weak" || op == "strong") {
         IntArray comp;

@@ -45,7 +45,7 @@ int DriverMain(int argc, char** argv) {
     if (op == "betweenness") {
         std::cout << List(BetweennessValues(net, {}), n) << "\n";
     } else if (op == "reach" && argc > 3) {
-        const ReachSums r = ClosenessSums(net, std::atoi(argv[3]), {});
+        const ReachSums r = ClosenessSums(net, DirectionFromNumber(std::atoi(argv[3])), {});
         std::cout << "{\"reached\": " << List(r.reached, n) << ", \"sum\": " << List(r.sum, n)
                   << "}\n";
     } else {

@@ -42,7 +42,7 @@ int DriverMain(int argc, char** argv) {
     const std::string op = argv[2];
     std::cout.precision(17);
     if (op == "kneighbours" && argc > 5) {
-        const Adjacency adj = RingOrderAdjacency(net, std::atoi(argv[4]));
+        const Adjacency adj = RingOrderAdjacency(net, DirectionFromNumber(std::atoi(argv[4])));
         IntArray dist;
         KNeighbourDistances(adj, n, std::atoi(argv[3]), std::atoi(argv[5]), dist);
         std::cout << "[";
@@ -90,8 +90,8 @@ int DriverMain(int argc, char** argv) {
         });
         std::cout << "]}\n";
     } else if (op == "assortativity" && argc > 4) {
-        const std::optional<double> r =
-            DegreeAssortativity(net, std::atoi(argv[3]), std::atoi(argv[4]));
+        const std::optional<double> r = DegreeAssortativity(
+            net, DirectionFromNumber(std::atoi(argv[3])), DirectionFromNumber(std::atoi(argv[4])));
         if (r)
             std::cout << *r << "\n";
         else

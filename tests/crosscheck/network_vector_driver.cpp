@@ -67,7 +67,7 @@ int DriverMain(int argc, char** argv) {
         }
     }
     const std::string op = argv[3];
-    const int mode = argc > 4 ? std::atoi(argv[4]) : 2;
+    const DirectionModes mode = DirectionFromNumber(argc > 4 ? std::atoi(argv[4]) : AllMode);
     if ((op == "sum" || op == "min" || op == "max") && argc > 5) {
         const bool include = std::string(argv[5]) == "1";
         Print(op == "sum" ? ComputeNeighboursSum(net, x, mode, include, true)

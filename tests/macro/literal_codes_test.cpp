@@ -136,6 +136,80 @@ std::vector<std::string> ComposedWords(const std::string& line) {
     return words;
 }
 
+// The string literals of a line, their text as written (escapes kept), and
+// whether each opens a braced row: {"DEP", 0, ...}.
+struct Literal {
+    std::string text;
+    bool opensRow;
+};
+
+std::vector<Literal> Literals(const std::string& line) {
+    std::vector<Literal> literals;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\'' && i + 2 < line.size()) {
+            i += line[i + 1] == '\\' ? 3 : 2; // a character literal such as '"'
+            continue;
+        }
+        if (line[i] != '"')
+            continue;
+        const std::size_t open = i;
+        std::string text;
+        for (++i; i < line.size() && line[i] != '"'; ++i) {
+            if (line[i] == '\\' && i + 1 < line.size())
+                text += line[i++];
+            text += line[i];
+        }
+        const std::size_t before = line.find_last_not_of(" \t", open == 0 ? 0 : open - 1);
+        literals.push_back({text, open > 0 && before != std::string::npos && line[before] == '{'});
+    }
+    return literals;
+}
+
+// The code words of one to three characters among `codes` that a line
+// spells. Short
+// upper-case words are common in texts ("EPS Top", "X3D (*.x3d)", "Critical
+// Path Method - CPM"), so only two shapes count:
+// - the head of a log line: a literal that starts with the code word, after
+//   at most one blank, followed by a blank and then the literal's end, a
+//   quoted file name, a number or a bracket: " RDN \"", " WS \"", "BIN ";
+// - a literal that is a code word alone and opens a row of a table:
+//   {"DEP", 0, {"Depth"}}.
+std::vector<std::string> ShortCodeWords(const std::string& line,
+                                        const std::set<std::string>& codes) {
+    static const std::regex head(R"re(^ ?([A-Z][A-Z0-9_]{0,2}) (\\"|[0-9\[]|$))re");
+    static const std::regex alone(R"(^[A-Z][A-Z0-9_]{0,2}$)");
+    std::vector<std::string> words;
+    for (const Literal& l : Literals(line)) {
+        std::smatch m;
+        if (std::regex_search(l.text, m, head) && codes.contains(m[1].str()))
+            words.push_back(m[1].str());
+        else if (l.opensRow && std::regex_match(l.text, alone) && codes.contains(l.text))
+            words.push_back(l.text);
+    }
+    return words;
+}
+
+TEST(LiteralCodes, ShortCodesCountOnlyInTheShapeOfACode) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {R"x(s.Hooks.Log("N " + n + " RDN \"" + name + "\" (" + size + ")");)x", {"RDN"}},
+        {R"x((isPartition ? " WC \"" : " WP \"") + path)x", {"WC", "WP"}},
+        {R"x(TitleAndLog(s, r, 'C', "Binarized", "BIN " + number);)x", {"BIN"}},
+        {R"x(Log("V " + n + " DV 3");)x", {"DV"}},
+        {R"x(Log("X " + n + " DN [1]");)x", {"DN"}},
+        {R"x({"DEP", 0, {"Depth"}},)x", {"DEP"}},
+        {R"x(.filter = "X3D (*.x3d)|*.x3d",)x", {}},
+        {R"x({&TForm10::Edit4, "EPS Top", "15", 0, "EPS Border (Top)"},)x", {}},
+        {R"x(.caption = "Critical Path Method - CPM",)x", {}},
+        {R"x(const std::string order = higher ? "UP" : "DN";)x", {}},
+        {R"x({"TSP.Diagonal", F::Tsp, O::Main, "", "", 0, 0},)x", {}},
+        {R"x(p.vsebina = number + ". RCM numbering of N" + net;)x", {}},
+        {R"x(if (c == '"') out += " WS ";)x", {"WS"}},
+    };
+    const std::set<std::string> codes = DeclaredCodeWords();
+    for (const auto& [line, words] : cases)
+        EXPECT_EQ(ShortCodeWords(line, codes), words) << line;
+}
+
 // Log lines, macro rows and reports name a command by its constant: a code
 // word spelled inside a string literal is a copy that can drift from it. The
 // files that still spell one are listed in literal_code_words.txt; the list
@@ -173,6 +247,8 @@ TEST(LiteralCodes, CodeWordsAreNotSpelledOutsideTheirConstants) {
         if (h.text.find("\" + (") != std::string::npos)
             for (std::string& w : ComposedWords(h.text))
                 words.push_back(std::move(w));
+        for (std::string& w : ShortCodeWords(h.text, codes))
+            words.push_back(std::move(w));
         for (const std::string& w : words)
             if (codes.contains(w) && !otherMeaning.contains({h.file, w})) {
                 found.insert(h.file);

@@ -50,7 +50,7 @@ protected:
                    RealToString(l->val, 0, 1);
         };
         for (vint v = 1; v <= net.dimen; ++v)
-            for (int filter : {0, 1, 2}) {
+            for (DirectionModes filter : {InputMode, OutputMode, AllMode}) {
                 const std::string at = IntToString(v) + "/" + IntToString(filter) + ":";
                 const LineFilter f = RingFilter(net, filter);
                 std::string ring = at, inOrder = at;
@@ -65,7 +65,7 @@ protected:
                 out.push_back(at + " marked " + IntToString(CountMarkedLinesAt(net, v, filter)) +
                               " first " + line(FirstMarkedLineAt(net, v, filter)));
             }
-        for (int filter : {0, 1, 2}) {
+        for (DirectionModes filter : {InputMode, OutputMode, AllMode}) {
             std::string walked = "all/" + IntToString(filter) + ":";
             WalkAllRings(net, filter,
                          [&](vint v, const lines* l) { walked += " " + IntToString(v) + line(l); });
@@ -81,7 +81,7 @@ protected:
                 found += " arcs " + IntToString(CountArcsBetween(net, v, w));
                 out.push_back(found);
             }
-        for (int mode : {0, 1, 2}) {
+        for (DirectionModes mode : {InputMode, OutputMode, AllMode}) {
             IntArray degrees;
             DegreesByDirection(net, degrees, mode);
             std::string text = "degrees/" + IntToString(mode) + ":";

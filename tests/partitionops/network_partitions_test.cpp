@@ -21,20 +21,20 @@ TEST_F(NetworkPartitionsTest, GreedyExpansion) {
     Arc(s, n, 1, 2);
     const std::vector<vint> c{0, 1, 2};
     // Depth 0 copies; from 1 over its output line the whole cluster 1 joins 2.
-    EXPECT_EQ(Of(ComputeGreedyPartition(n, c, 2, 1, 0)), (Ints{1, 2}));
-    EXPECT_EQ(Of(ComputeGreedyPartition(n, c, 2, 1, 1)), (Ints{2, 2}));
+    EXPECT_EQ(Of(ComputeGreedyPartition(n, c, 2, OutputMode, 0)), (Ints{1, 2}));
+    EXPECT_EQ(Of(ComputeGreedyPartition(n, c, 2, OutputMode, 1)), (Ints{2, 2}));
     // A path 1-2-3-4 seeded at 1: an unclassified vertex spreads only in the
     // round after the one that reached it.
     net1& p = Network(4);
     Edge(s, p, 1, 2);
     Edge(s, p, 2, 3);
     Edge(s, p, 3, 4);
-    EXPECT_EQ(Of(ComputeGreedyPartition(p, {0, 5, 0, 0, 0}, 4, 2, 1)), (Ints{5, 5, 0, 0}));
-    EXPECT_EQ(Of(ComputeGreedyPartition(p, {0, 5, 0, 0, 0}, 4, 2, 2)), (Ints{5, 5, 5, 0}));
+    EXPECT_EQ(Of(ComputeGreedyPartition(p, {0, 5, 0, 0, 0}, 4, AllMode, 1)), (Ints{5, 5, 0, 0}));
+    EXPECT_EQ(Of(ComputeGreedyPartition(p, {0, 5, 0, 0, 0}, 4, AllMode, 2)), (Ints{5, 5, 5, 0}));
     // Clusters meeting merge, and every vertex of the merged cluster follows.
-    EXPECT_EQ(Of(ComputeGreedyPartition(p, {0, 1, 1, 2, 3}, 4, 2, 1)), (Ints{3, 3, 3, 3}));
+    EXPECT_EQ(Of(ComputeGreedyPartition(p, {0, 1, 1, 2, 3}, 4, AllMode, 1)), (Ints{3, 3, 3, 3}));
     // Stopped after the first of many rounds: nothing.
-    EXPECT_TRUE(ComputeGreedyPartition(p, {0, 5, 0, 0, 0}, 4, 2, 1000000, [](vint) {
+    EXPECT_TRUE(ComputeGreedyPartition(p, {0, 5, 0, 0, 0}, 4, AllMode, 1000000, [](vint) {
                     return false;
                 }).empty());
     Partition({1, 0, 0, 0});
@@ -51,9 +51,10 @@ TEST_F(NetworkPartitionsTest, InfluenceFromTheNearestSeed) {
     net1& n = Network(5);
     for (vint v = 1; v < 5; ++v)
         Edge(s, n, v, v + 1);
-    EXPECT_EQ(Of(ComputeInfluencePartition(n, {0, 4, 0, 0, 0, 9}, 2)), (Ints{4, 4, 9, 9, 9}));
+    EXPECT_EQ(Of(ComputeInfluencePartition(n, {0, 4, 0, 0, 0, 9}, AllMode)), (Ints{4, 4, 9, 9, 9}));
     // Negative values and 0 do not spread.
-    EXPECT_EQ(Of(ComputeInfluencePartition(n, {0, -1, 0, 0, 0, 0}, 2)), (Ints{-1, 0, 0, 0, 0}));
+    EXPECT_EQ(Of(ComputeInfluencePartition(n, {0, -1, 0, 0, 0, 0}, AllMode)),
+              (Ints{-1, 0, 0, 0, 0}));
     Partition({0, 0, 3, 0, 0});
     s.DirectionMode = 0;
     InfluencePartition(s);

@@ -166,7 +166,7 @@ TEST_F(NetworkVectorsTest, HarmonicFunctionAsksEveryThousandRounds) {
     net1& n = Network(2);
     AddLine(s, n, 1, 2, 1, 1, 1, true);
     HarmonicOptions options;
-    options.direction = 2;
+    options.direction = AllMode;
     options.atEnd = true;
     std::vector<std::int64_t> asked;
     std::int64_t reported = 0;

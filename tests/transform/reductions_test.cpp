@@ -17,19 +17,19 @@ TEST_F(ReductionsTest, DegreeReductionOnceOrRecursive) {
     net1& chain = Network(3);
     AddLine(chain, 1, 2, 1, 1, 1, false);
     AddLine(chain, 2, 3, 1, 1, 1, false);
-    DegreeReduction(s, 1, 1, false, true, false);
+    DegreeReduction(s, OutputMode, 1, false, true, false);
     EXPECT_EQ(s.CurrentNetwork->dimen, 2);
     EXPECT_EQ(s.CurrentPartition->p[3], 0);
     EXPECT_EQ(LastLog(), "N 2 DEGRED 1 [1,1,1,1] (2)");
     EXPECT_EQ(s.CurrentNetwork->vsebina, "2. Output degree reduction of N1 [1] (2)");
     s.CurrentNetwork = &chain;
-    DegreeReduction(s, 1, 1, true, true, false);
+    DegreeReduction(s, OutputMode, 1, true, true, false);
     EXPECT_EQ(s.CurrentNetwork->dimen, 0);
     EXPECT_EQ(LastLog(), "N 3 DEGRED 1 [1,1,0,1] (0)");
     // Only members of the cluster may go; in place.
     s.CurrentNetwork = &chain;
     Cluster({2, 3});
-    DegreeReduction(s, 1, 1, true, false, true);
+    DegreeReduction(s, OutputMode, 1, true, false, true);
     EXPECT_EQ(s.CurrentNetwork, &chain);
     EXPECT_EQ(chain.dimen, 1);
     EXPECT_EQ(LastLog(), "N 1 DEGREDCLS 1 1 [1,1,0,0] (1)");

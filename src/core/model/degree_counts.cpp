@@ -9,7 +9,8 @@ namespace vanzo {
 namespace {
 
 // add(vertex, times) for every count the table gives the line.
-template <class Add> void CountLine(const net1& net, const lines& line, int mode, Add add) {
+template <class Add>
+void CountLine(const net1& net, const lines& line, DirectionModes mode, Add add) {
     if (line.i == line.j) {
         add(line.i, line.edge || mode == AllMode ? 2 : 1);
         return;
@@ -25,7 +26,7 @@ template <class Add> void CountLine(const net1& net, const lines& line, int mode
 }
 
 template <class T, class Weight>
-bool Count(const net1& net, std::vector<T>& out, int mode, Weight weight) {
+bool Count(const net1& net, std::vector<T>& out, DirectionModes mode, Weight weight) {
     const vint n = net.dimen;
     if (out.size() < static_cast<std::size_t>(n) + 1)
         out.resize(static_cast<std::size_t>(n) + 1);
@@ -43,15 +44,15 @@ bool Count(const net1& net, std::vector<T>& out, int mode, Weight weight) {
 
 } // namespace
 
-bool DegreesByDirection(const net1& net, IntArray& degrees, int mode) {
+bool DegreesByDirection(const net1& net, IntArray& degrees, DirectionModes mode) {
     return Count(net, degrees, mode, [](const lines&) { return vint{1}; });
 }
 
-bool DegreesByDirectionAsReals(const net1& net, RealArray& values, int mode) {
+bool DegreesByDirectionAsReals(const net1& net, RealArray& values, DirectionModes mode) {
     return Count(net, values, mode, [](const lines&) { return 1.0; });
 }
 
-void WeightedDegrees(const net1& net, RealArray& sums, int mode) {
+void WeightedDegrees(const net1& net, RealArray& sums, DirectionModes mode) {
     Count(net, sums, mode, [](const lines& line) { return line.val; });
 }
 

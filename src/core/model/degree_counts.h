@@ -7,20 +7,18 @@
 //   edge loop    u+2 in every mode
 #pragma once
 
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 #include "core/model/partition_arrays.h"
 
 namespace vanzo {
 
-// Direction modes of the degree counters, cores and neighbourhoods.
-enum DirectionModes : int { InputMode = 0, OutputMode = 1, AllMode = 2 };
-
 // Entries 1..n of degrees := the counts of the table above. True when the
 // network has at least one arc. degrees needs n + 1 entries.
-bool DegreesByDirection(const net1& net, IntArray& degrees, int mode);
+bool DegreesByDirection(const net1& net, IntArray& degrees, DirectionModes mode);
 // The same counts as reals.
-bool DegreesByDirectionAsReals(const net1& net, RealArray& values, int mode);
+bool DegreesByDirectionAsReals(const net1& net, RealArray& values, DirectionModes mode);
 // The sums of line values by the same table (a loop's value twice where it counts twice).
-void WeightedDegrees(const net1& net, RealArray& sums, int mode);
+void WeightedDegrees(const net1& net, RealArray& sums, DirectionModes mode);
 
 } // namespace vanzo

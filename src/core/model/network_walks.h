@@ -1,9 +1,10 @@
 // Walking the ring of lines at a vertex. The entry of v's ring (vl[v]) is the
 // line attached last; its successor is the oldest. The walks take the entry,
-// the vertex and a direction filter (RingFilter): 1 lines leaving v, 0 lines
-// entering v, any other value all lines; edges pass every filter.
+// the vertex and a direction filter (RingFilter): the lines leaving v
+// (OutputMode), entering v (InputMode) or all lines; edges pass every filter.
 #pragma once
 
+#include "core/model/direction_modes.h"
 #include "core/model/network.h"
 #include "platform/message_pump.h"
 
@@ -12,15 +13,20 @@ namespace vanzo {
 // A direction filter in terms of the stored direction bits, which a
 // transposed network reads the other way. Made by RingFilter, or AnyDirection.
 struct LineFilter {
-    explicit constexpr LineFilter(int f) : stored(f) {}
-    int stored;
+    explicit constexpr LineFilter(DirectionModes f) : stored(f) {}
+    DirectionModes stored;
 };
-inline constexpr LineFilter AnyDirection{2};
-// The filter of net for 1 (lines leaving v), 0 (entering v) or all lines.
-inline LineFilter RingFilter(const net1& net, int filter) {
-    if (net.transposed && (filter == 0 || filter == 1))
-        return LineFilter(1 - filter);
-    return LineFilter(filter);
+inline constexpr LineFilter AnyDirection{AllMode};
+// The filter of net for the lines leaving v, entering v or all lines.
+inline LineFilter RingFilter(const net1& net, DirectionModes direction) {
+    if (net.transposed && (direction == InputMode || direction == OutputMode))
+        return LineFilter(direction == InputMode ? OutputMode : InputMode);
+    return LineFilter(direction);
+}
+// The same for a direction given as its number (0, 1, any other all), for
+// the walks that still carry it as a number.
+inline LineFilter RingFilter(const net1& net, int direction) {
+    return RingFilter(net, DirectionFromNumber(direction));
 }
 
 // The successor of a line in v's ring.
@@ -35,9 +41,9 @@ inline lines*& LinkAt(lines* line, vint v) {
 inline bool PassesFilter(const lines* line, vint v, LineFilter filter) {
     if (line->edge)
         return true;
-    if (filter.stored == 1)
+    if (filter.stored == OutputMode)
         return (v == line->i && line->smer) || (v == line->j && !line->smer);
-    if (filter.stored == 0)
+    if (filter.stored == InputMode)
         return (v == line->i && !line->smer) || (v == line->j && line->smer);
     return true;
 }
@@ -82,7 +88,7 @@ inline linesp NextIncidentLineInOrder(linesp entry, linesp current, vint v, Line
     return nullptr;
 }
 
-inline vint CountMarkedLinesAt(const net1& current, vint v, int direction) {
+inline vint CountMarkedLinesAt(const net1& current, vint v, DirectionModes direction) {
     const LineFilter filter = RingFilter(current, direction);
     vint count = 0;
     linesp entry = current.vl[v];
@@ -101,7 +107,7 @@ inline linesp NextMarkedLineAt(linesp entry, linesp current, vint v, LineFilter 
     return nullptr;
 }
 
-inline linesp FirstMarkedLineAt(const net1& current, vint v, int direction) {
+inline linesp FirstMarkedLineAt(const net1& current, vint v, DirectionModes direction) {
     const LineFilter filter = RingFilter(current, direction);
     linesp entry = current.vl[v];
     linesp line = FirstIncidentLine(entry, v, filter);
@@ -115,7 +121,7 @@ inline linesp FirstMarkedLineAt(const net1& current, vint v, int direction) {
 // and NextIncidentLine walk it, but several rings are walked side by side so
 // that their memory accesses overlap: the lines of one vertex come in ring
 // order, the vertices interleave.
-template <class Visit> void WalkAllRings(const net1& net, int direction, Visit visit) {
+template <class Visit> void WalkAllRings(const net1& net, DirectionModes direction, Visit visit) {
     const LineFilter filter = RingFilter(net, direction);
     constexpr int Lanes = 16;
     struct Lane {
@@ -155,6 +161,10 @@ template <class Visit> void WalkAllRings(const net1& net, int direction, Visit v
             }
         }
     }
+}
+// The same for a direction given as its number.
+template <class Visit> void WalkAllRings(const net1& net, int direction, Visit visit) {
+    WalkAllRings(net, DirectionFromNumber(direction), visit);
 }
 
 inline vint OtherEnd(const lines* line, vint v) {

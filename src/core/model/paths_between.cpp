@@ -10,7 +10,7 @@ namespace vanzo {
 bool MarkVerticesOnPathsBetween(const net1& net, IntArray& marks, vint from, vint to) {
     // Depth first without recursion; stop is marked when reached but not
     // searched further.
-    auto search = [&net](IntArray& mark, vint start, vint stop, int filter) {
+    auto search = [&net](IntArray& mark, vint start, vint stop, DirectionModes filter) {
         std::vector<vint> stack{start};
         mark[VertexSlot(start)] = 1;
         while (!stack.empty()) {
@@ -30,11 +30,11 @@ bool MarkVerticesOnPathsBetween(const net1& net, IntArray& marks, vint from, vin
             }
         }
     };
-    search(marks, from, to, 1);
+    search(marks, from, to, OutputMode);
     if (marks[VertexSlot(to)] != 1)
         return false;
     IntArray back(VertexSlot(net.dimen) + 1, 0);
-    search(back, to, from, 0);
+    search(back, to, from, InputMode);
     for (vint k = 1; k <= net.dimen; ++k)
         if (back[VertexSlot(k)] == 0)
             marks[VertexSlot(k)] = 0;

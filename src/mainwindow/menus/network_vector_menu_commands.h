@@ -21,8 +21,8 @@ inline constexpr MenuCommand ShapesPartition = AsksAll(ShapesPartitionCommand);
 inline constexpr MenuCommand ModesPartition = AsksAll(ModesPartitionCommand);
 inline constexpr MenuCommand BowTie = AsksAll(BowTieCommand);
 // The items of a direction set it before anything is tested.
-inline constexpr MenuCommand PCliquesStrong = AsksAfterDirection(PCliquesCommand, 1, 1);
-inline constexpr MenuCommand PCliquesWeak = AsksAfterDirection(PCliquesCommand, 1, 2);
+inline constexpr MenuCommand PCliquesStrong = AsksAfterDirection(PCliquesCommand, 1, OutputMode);
+inline constexpr MenuCommand PCliquesWeak = AsksAfterDirection(PCliquesCommand, 1, AllMode);
 inline constexpr MenuCommand GreedyIn = AsksAfterDirection(GreedyPartitionCommand, 1, InputMode);
 inline constexpr MenuCommand GreedyOut = AsksAfterDirection(GreedyPartitionCommand, 1, OutputMode);
 inline constexpr MenuCommand GreedyAll = AsksAfterDirection(GreedyPartitionCommand, 1, AllMode);
@@ -32,8 +32,9 @@ inline constexpr MenuCommand InfluenceOut =
     AsksAfterDirection(InfluencePartitionCommand, 0, OutputMode);
 inline constexpr MenuCommand InfluenceAll =
     AsksAfterDirection(InfluencePartitionCommand, 0, AllMode);
-inline constexpr MenuCommand RefineStrong = AsksAfterDirection(RefinePartitionCommand, 0, 1);
-inline constexpr MenuCommand RefineWeak = AsksAfterDirection(RefinePartitionCommand, 0, 2);
+inline constexpr MenuCommand RefineStrong =
+    AsksAfterDirection(RefinePartitionCommand, 0, OutputMode);
+inline constexpr MenuCommand RefineWeak = AsksAfterDirection(RefinePartitionCommand, 0, AllMode);
 // Coloring of the network's vertices.
 inline constexpr MenuCommand ColorVertices = AsksAll(ColorVerticesCommand);
 inline constexpr MenuCommand CompleteColoring = AsksAll(CompleteColoringCommand);
