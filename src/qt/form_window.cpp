@@ -91,6 +91,15 @@ FormWindow::~FormWindow() {
     bindings_.clear();
 }
 
+void FormWindow::ForgetForm() {
+    bindings_.clear();
+    bindingOf_.clear();
+    for (const MenuBinding& m : menus_)
+        QObject::disconnect(m.action, &QAction::triggered, nullptr, nullptr);
+    menus_.clear();
+    actionOf_.clear();
+}
+
 QWidget* FormWindow::WidgetOf(const Control& control) const {
     auto it = bindingOf_.find(&control);
     return it == bindingOf_.end() ? nullptr : it->second->Widget();

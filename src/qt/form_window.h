@@ -41,6 +41,9 @@ public:
     void SyncFromModel();
     // The model changed: the renderer syncs the window in its next pass.
     void MarkDirty() { dirty_ = true; }
+    // The form is being destroyed: the widgets and actions stop reaching its
+    // controls and items.
+    void ForgetForm();
     bool Dirty() const { return dirty_; }
     // Called once a widget event has reached the model and its handler ran.
     void AfterEvent();

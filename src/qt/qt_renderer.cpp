@@ -18,8 +18,21 @@ QtRenderer::~QtRenderer() {
     syncing_ = true;
     for (auto& w : windows_) {
         w->Model().SetChangeHook(nullptr);
+        w->Model().SetGoneHook(nullptr);
     }
     windows_.clear();
+    gone_.clear();
+}
+
+void QtRenderer::FormGone(const FormWindow* window) {
+    auto it = std::find_if(windows_.begin(), windows_.end(),
+                           [&](const auto& w) { return w.get() == window; });
+    if (it == windows_.end()) {
+        return;
+    }
+    (*it)->ForgetForm();
+    gone_.push_back(std::move(*it));
+    windows_.erase(it);
 }
 
 FormWindow& QtRenderer::Render(Form& form) {
@@ -32,6 +45,7 @@ FormWindow& QtRenderer::Render(Form& form) {
         window->MarkDirty();
         PostSync();
     });
+    form.SetGoneHook([this, window] { FormGone(window); });
     windows_.back()->SyncFromModel();
     return *windows_.back();
 }

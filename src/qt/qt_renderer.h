@@ -54,7 +54,13 @@ private:
     void PostSync();
     void PostIfChanged();
 
+    // A destroyed form's window leaves the others: its widgets no longer
+    // reach the form, and it is never synced again.
+    void FormGone(const FormWindow* window);
+
     std::vector<std::unique_ptr<FormWindow>> windows_;
+    // The windows of destroyed forms, which go with the renderer.
+    std::vector<std::unique_ptr<FormWindow>> gone_;
     const Form* mainForm_ = nullptr;
     bool syncing_ = false;
     bool syncPosted_ = false;

@@ -36,6 +36,19 @@ protected:
         }
         return out;
     }
+    // Writes a settings file of these lines and reads it into the window.
+    void ReadLines(const std::string& path, const std::vector<std::string>& lines) {
+        {
+            TextFileWriter w;
+            ASSERT_TRUE(w.Open(path, {TextEncoding::Ansi, LineEnd::CrLf}));
+            for (const auto& l : lines)
+                w.WriteLine(l);
+            ASSERT_TRUE(w.Close());
+        }
+        windows.Draw = &form;
+        ASSERT_TRUE(ReadDrawSettings(windows, path));
+    }
+    SettingsWindows windows{s};
 };
 
 // A value unlike the defaults for every key; one key of each choice group.
@@ -89,16 +102,7 @@ TEST_F(DrawSettingsTest, EveryDrawKeyRoundTrips) {
         lines.push_back(ValueLine(r));
     }
     const std::string in = Path("in.ini"), out = Path("out.ini");
-    {
-        TextFileWriter w;
-        ASSERT_TRUE(w.Open(in, {TextEncoding::Ansi, LineEnd::CrLf}));
-        for (const auto& l : lines)
-            w.WriteLine(l);
-        ASSERT_TRUE(w.Close());
-    }
-    SettingsWindows windows(s);
-    windows.Draw = &form;
-    ASSERT_TRUE(ReadDrawSettings(windows, in));
+    ReadLines(in, lines);
     EXPECT_EQ(form.SizeofSymbol, -10);
     EXPECT_EQ(form.Left, -8);
     EXPECT_EQ(form.Options.MarkVerticesUsing, MarkMode::Numbers);
@@ -112,16 +116,7 @@ TEST_F(DrawSettingsTest, FlagsMissingFromTheFileReturnToTheirDefaults) {
     form.CenterLabels.Checked = true;
     form.Redrawduringmoving1.Checked = false;
     form.SizeofFont = 12;
-    const std::string in = Path("in.ini");
-    {
-        TextFileWriter w;
-        ASSERT_TRUE(w.Open(in, {TextEncoding::Ansi, LineEnd::CrLf}));
-        w.WriteLine("Form8.SizeofVertices 5.0000000000");
-        ASSERT_TRUE(w.Close());
-    }
-    SettingsWindows windows(s);
-    windows.Draw = &form;
-    ASSERT_TRUE(ReadDrawSettings(windows, in));
+    ReadLines(Path("in.ini"), {"Form8.SizeofVertices 5.0000000000"});
     EXPECT_FALSE(form.CenterLabels.Checked);
     EXPECT_TRUE(form.Redrawduringmoving1.Checked);
     EXPECT_EQ(form.SizeofFont, 12); // values absent keep theirs
@@ -135,16 +130,7 @@ TEST_F(DrawSettingsTest, LineChoicesReadShowInTheirItems) {
     const std::vector<std::string> lines = {"Form8.withValues1", "Form8.Edges1.Tag 5",
                                             "Form8.Lines1.Tag 3"};
     const std::string in = Path("in.ini"), out = Path("out.ini");
-    {
-        TextFileWriter w;
-        ASSERT_TRUE(w.Open(in, {TextEncoding::Ansi, LineEnd::CrLf}));
-        for (const auto& l : lines)
-            w.WriteLine(l);
-        ASSERT_TRUE(w.Close());
-    }
-    SettingsWindows windows(s);
-    windows.Draw = &form;
-    ASSERT_TRUE(ReadDrawSettings(windows, in));
+    ReadLines(in, lines);
     EXPECT_TRUE(form.withValues1.Checked);
     EXPECT_FALSE(form.No3.Checked);
     EXPECT_FALSE(form.withLabels1.Checked);

@@ -97,6 +97,11 @@ bool Form::DropFiles(const std::vector<std::string>& paths) {
     return true;
 }
 
+Form::~Form() {
+    if (goneHook_)
+        goneHook_();
+}
+
 void Form::Changed() const {
     if (changeHook_) {
         changeHook_();

@@ -26,7 +26,8 @@ public:
     static constexpr int MenuBarHeight = 20;
 
     explicit Form(std::string name);
-    virtual ~Form() = default;
+    // Tells the renderer (SetGoneHook) that the form is gone.
+    virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -76,6 +77,9 @@ public:
     // The renderer's hook: told when model code has changed the form.
     void SetChangeHook(std::function<void()> hook) { changeHook_ = std::move(hook); }
     void Changed() const;
+    // The renderer's hook: told when the form is destroyed, so that it no
+    // longer reaches the form from its window.
+    void SetGoneHook(std::function<void()> hook) { goneHook_ = std::move(hook); }
 
     std::string Caption;
     int Left = 0;
@@ -109,6 +113,7 @@ private:
     std::vector<MenuItem*> menuItems_;
     std::vector<MenuItem*> mainMenu_;
     std::function<void()> changeHook_;
+    std::function<void()> goneHook_;
     std::uint64_t showRequests_ = 0;
 };
 
