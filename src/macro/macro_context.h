@@ -51,8 +51,13 @@ struct MacroServices {
 // Repeat Last Command and Run Command: the state that the Macro menu item
 // and the Options window hold.
 struct RepeatCommandState {
-    // The repetition count proposed next time.
-    int RepetitionCount = 0;
+    RepeatCommandState() = default;
+    RepeatCommandState(const RepeatCommandState&) = delete;
+    RepeatCommandState& operator=(const RepeatCommandState&) = delete;
+    // The repetition count proposed next time: the main window's remembered
+    // value once connected (the settings file keeps it), else the state's own.
+    int ownCount = 0;
+    int* RepetitionCount = &ownCount;
     // The Fix items, in the order of MacroRole.
     std::array<bool, MacroRoleCount> Fix{};
     // The Run Command box: its command lines and its text (the line to run).

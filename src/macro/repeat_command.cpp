@@ -91,13 +91,13 @@ void RepeatLastCommand(MacroContext& ctx, bool store, bool fromBox) {
         return;
     }
 
-    int count = ctx.repeat.RepetitionCount;
+    int count = *ctx.repeat.RepetitionCount;
     if (!fromBox) {
         if (!InputInteger(s, line, "Input number of repetitions", count))
             return;
         if (AskYesNo(s, "Write all intermediate reports to Report Window?"))
             s.ReportSuppressed = 0;
-        ctx.repeat.RepetitionCount = count;
+        *ctx.repeat.RepetitionCount = count;
         SetCaption(ctx, "  Repetition: 1");
     } else {
         ReportLine(s, "");
@@ -106,7 +106,7 @@ void RepeatLastCommand(MacroContext& ctx, bool store, bool fromBox) {
         ReportLine(s, " Running Command: " + line);
         ReportLine(s, std::string(78, '_'));
         count = 1;
-        ctx.repeat.RepetitionCount = 1;
+        *ctx.repeat.RepetitionCount = 1;
     }
     if (count < 0)
         count = 0;
@@ -145,7 +145,7 @@ void RepeatLastCommand(MacroContext& ctx, bool store, bool fromBox) {
         StoreReportedSeries(s, names, table, done + 1);
         if (done < count) {
             ShowWarning(s, "Command executed only " + IntToString(done) + " times!");
-            ctx.repeat.RepetitionCount = done;
+            *ctx.repeat.RepetitionCount = done;
         }
     }
     RefreshObjectLists(s, ctx.selectors);

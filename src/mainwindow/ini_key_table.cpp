@@ -32,7 +32,7 @@ constexpr IniRow Rows[] = {
     {"Form1m.Height", F::Int, O::Blockmodel, "f:Height", "", 0, 0},
     {"Form2m.Height", F::Int, O::Blockmodel, "f:Height", "", 0, 0},
     {"Form2m.IgnoreDiagonal", F::FlagOn, O::Blockmodel, "c:IgnoreDiagonal.Checked", "", 0, 0},
-    {"Form1.RepeatLastCommand", F::Int, O::Main, "m:RepeatLastCommand1.Tag", "", 0, 0},
+    {"Form1.RepeatLastCommand", F::Int, O::Main, "r:RepeatLastCommandCount", "", 0, 0},
     {"Form1.FontSize", F::Int, O::Main, "s:FontSize", "", 0, 0},
     {"Form1.Secondnet", F::FlagOn, O::Main, "c:Druginet.Hidden", "0", 0, 0},
     {"Form1.Secondpart", F::FlagOn, O::Main, "c:Drugipart.Hidden", "0", 0, 0},

@@ -27,6 +27,7 @@ ObjectSelectors MainWindowSelectors(TForm1& f) {
 void ConnectMacroEngine(TForm1& f, MacroContext& macro, Dialogs& dialogs) {
     macro.selectors = MainWindowSelectors(f);
     macro.random = &f.Rng;
+    macro.repeat.RepetitionCount = &f.Remembered.RepeatLastCommandCount;
     macro.services.MemoryStatus = [&f] { f.Memory1Click(); };
     macro.services.DrawWindow = f.DrawWindow;
     // Replayed lines start only the programs located in the Tools menu.

@@ -32,7 +32,7 @@ TEST_F(RepeatCommandTest, UnfixedRolesMoveOnUntilAnObjectIsMissing) {
                                         "Abnormal termination of running macro file!\n"
                                         "There is no Network 8 in memory.",
                                         "Command executed only 4 times!"}));
-    EXPECT_EQ(ctx.repeat.RepetitionCount, 4);
+    EXPECT_EQ(*ctx.repeat.RepetitionCount, 4);
     EXPECT_EQ(ctx.repeat.Caption, "  Repetition: 4");
     EXPECT_EQ(s.ReportSuppressed, 1); // "No": intermediate reports stay suppressed
 }

@@ -297,7 +297,7 @@ TEST_F(MacroMenu, OptionsPagesRepeatAndRunCommandLines) {
     d.AddAnswers({"2", "no"});
     options.Button4.OnClick();
     EXPECT_EQ(Values(*second->nasl), (std::vector<double>{7, 0}));
-    EXPECT_EQ(form->Macro->repeat.RepetitionCount, 1);
+    EXPECT_EQ(form->Remembered.RepeatLastCommandCount, 1);
     EXPECT_EQ(d.MessageTexts().back(), "Command executed only 1 times!");
     EXPECT_EQ(options.Caption, "  Options");
 
@@ -307,7 +307,7 @@ TEST_F(MacroMenu, OptionsPagesRepeatAndRunCommandLines) {
     second->p[1] = 0;
     options.Button4.OnClick();
     EXPECT_EQ(Values(*second), (std::vector<double>{7, 0}));
-    EXPECT_EQ(form->Macro->repeat.RepetitionCount, 2);
+    EXPECT_EQ(form->Remembered.RepeatLastCommandCount, 2);
 }
 
 TEST_F(MacroMenu, StoreConstantsWithoutConstantsWarns) {

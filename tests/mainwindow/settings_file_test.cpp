@@ -141,6 +141,7 @@ TEST_F(SettingsFileTest, FileWithEverySettingChangedRoundTripsThroughTheMainWind
     EXPECT_EQ(s.PartitionSymbols, "A\u25A0");
     EXPECT_EQ(s.Net_Dir, "C:\\Some Folder\\x 1");
     EXPECT_FLOAT_EQ(static_cast<float>(s.BlockOutDensity1M), 0.25f);
+    EXPECT_EQ(main.Remembered.RepeatLastCommandCount, 122); // what Repeat Last Command proposes
 }
 
 TEST_F(SettingsFileTest, DefaultsAreWrittenInOrderAndRoundTrip) {

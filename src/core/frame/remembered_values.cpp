@@ -91,6 +91,8 @@ std::string* RememberedTextField(RememberedValues& r, std::string_view name) {
 }
 
 int* RememberedWholeField(RememberedValues& r, std::string_view name) {
+    if (name == "RepeatLastCommandCount")
+        return &r.RepeatLastCommandCount;
     if (name == "LouvainRestarts")
         return &r.LouvainRestarts;
     if (name == "LouvainLevels")

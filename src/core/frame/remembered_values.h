@@ -198,6 +198,8 @@ struct RememberedValues {
     // Partition > Info: the minimum frequency and the highest/lowest count
     // and first rank its question proposes.
     int PartitionInfoMinFrequency = 1;
+    // Macro > Repeat Last Command: the number of repetitions it proposes.
+    int RepeatLastCommandCount = 0;
     int PartitionInfoCount = 0;
     int PartitionInfoFirst = 1;
     // Cluster > Create Random Cluster: the number of random vertices, and
