@@ -109,6 +109,26 @@ void StrongSearch(const Adjacency& adj, vint n, const ComponentsProgress& progre
             if (!search.empty()) {
                 vint& p = search.back().low;
                 p = std::min(p, vLow);
+                // Backing up mostly goes on down the path, and each frame
+                // below goes on with lines that left the caches while its
+                // subtree was searched: the list of the frame six below and
+                // the next lines' records of the frame three below are
+                // asked for now, so that their misses overlap.
+                constexpr std::size_t ListAhead = 6, RecordsAhead = 3;
+                constexpr AdjacencyIndex RecordLines = 6;
+                const std::size_t depth = search.size();
+                if (depth > ListAhead) {
+                    const Frame& g = search[depth - 1 - ListAhead];
+                    if (g.next < g.end)
+                        __builtin_prefetch(&to[g.next]);
+                }
+                if (depth > RecordsAhead) {
+                    const Frame& g = search[depth - 1 - RecordsAhead];
+                    const AdjacencyIndex end =
+                        std::min<AdjacencyIndex>(g.next + RecordLines, g.end);
+                    for (AdjacencyIndex k = g.next; k < end; ++k)
+                        __builtin_prefetch(&vertex[VertexSlot(to[k])]);
+                }
             }
         }
     }
