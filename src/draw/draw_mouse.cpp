@@ -43,7 +43,7 @@ void TForm8::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
         return;
     if (MouseButtonDepth++ != 0)
         return;
-    if (FishEyeMode != FishEyeKind::Off) {
+    if (Options.FishEyeMode != FishEyeKind::Off) {
         FishEyeMousePress(x, y);
         return;
     }
@@ -101,7 +101,7 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
     net1* net = Network();
     if (net == nullptr || MouseButtonDepth > 1)
         return;
-    if (FishEyeMode != FishEyeKind::Off) {
+    if (Options.FishEyeMode != FishEyeKind::Off) {
         FishEyeMouseMove(x, y);
         return;
     }
