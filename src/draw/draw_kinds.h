@@ -43,6 +43,10 @@ enum class SecondVectorSource : std::uint8_t { None, Selector, Line };
 // beside the closest class.
 enum class GraspedClasses : std::uint8_t { ClosestOnly, ClosestAndHigher, ClosestAndLower };
 
+// FishEye > Cartesian, Polar: the lens the FishEye mode follows the pointer
+// with, or none while the mode is off.
+enum class FishEyeKind : std::uint8_t { Off, Cartesian, Polar };
+
 // Options > Previous/Next > Optimize Layouts: the layout Next and Previous
 // make after each step, or none.
 enum class StepLayout : std::uint8_t { KamadaKawai, Fruchterman2D, Fruchterman3D, No };

@@ -520,15 +520,13 @@ void SecondsToWaitItem(TForm8& w, MenuItem& item) {
 
 // ---- FishEye menu
 
+// The items show the mode: checked while it is on with their lens, so
+// without a network to enter it on neither is checked.
 void EnterFishEyeCartesian(TForm8& w, MenuItem&) {
-    w.Cartesian2.Checked = true;
-    w.Polar2.Checked = false;
     w.EnterFishEyeMode(true);
 }
 
 void EnterFishEyePolar(TForm8& w, MenuItem&) {
-    w.Polar2.Checked = true;
-    w.Cartesian2.Checked = false;
     w.EnterFishEyeMode(false);
 }
 

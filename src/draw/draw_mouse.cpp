@@ -43,7 +43,7 @@ void TForm8::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
         return;
     if (MouseButtonDepth++ != 0)
         return;
-    if (FishEyeMode != FishEyeKind::Off) {
+    if (Options.FishEyeMode != FishEyeKind::Off) {
         FishEyeMousePress(x, y);
         return;
     }
@@ -101,7 +101,7 @@ void TForm8::FormMouseMove(bool leftHeld, bool rightHeld, ShiftState, int x, int
     net1* net = Network();
     if (net == nullptr || MouseButtonDepth > 1)
         return;
-    if (FishEyeMode != FishEyeKind::Off) {
+    if (Options.FishEyeMode != FishEyeKind::Off) {
         FishEyeMouseMove(x, y);
         return;
     }
@@ -196,15 +196,15 @@ void TForm8::SnapToGrid(double& x, double& y) const {
 void TForm8::ClusterChangeAt(bool alt) {
     net1& net = *s_.CurrentNetwork;
     clu1& part = *s_.CurrentPartition;
+    // Each change is the partition editor's edit of one value, logged as
+    // the line a replay runs; lowering a 0 still logs it.
     auto change = [&](vint v) {
-        vint& value = part.p[static_cast<std::size_t>(v)];
-        if (alt) {
-            if (value > 0)
-                --value;
-        } else {
-            ++value;
-        }
-        AppendLogLine(s_, PutLine(PutPartitionCode, part.oznaka_tabele, v, IntToString(value)));
+        const vint old = part.p[static_cast<std::size_t>(v)];
+        const vint value = alt ? (old > 0 ? old - 1 : old) : old + 1;
+        const double put[] = {static_cast<double>(v), static_cast<double>(value)};
+        RunEditFromWindow(s_, PutPartitionCommand,
+                          PutLine(PutPartitionCode, part.oznaka_tabele, v, IntToString(value)),
+                          put);
     };
     if (GraspState >= 1) {
         change(static_cast<vint>(GraspState));

@@ -114,6 +114,10 @@ struct DrawOptions : LayoutOptions {
     bool FixRadius = false;
     // Move > Grasp (not kept in the settings file).
     GraspedClasses Grasp = GraspedClasses::ClosestOnly;
+    // FishEye > Cartesian, Polar: the FishEye mode, which the two items show
+    // (not kept in the settings file). Entering the mode sets it; the items
+    // never set it themselves.
+    FishEyeKind FishEyeMode = FishEyeKind::Off;
     // Options > Previous/Next > Optimize Layouts ("Form8.KamadaKawai1",
     // "Form8.FruchtRein2D1", "Form8.FruchtRein3D1", "Form8.No2": the one
     // chosen is written).

@@ -775,13 +775,13 @@ void TForm8::FitLabels(std::uint8_t markMode) {
 
 void TForm8::RedrawNetwork(MarkMode mode, bool showWindow) {
     const auto markMode = static_cast<std::uint8_t>(mode);
-    const bool refreshing = RefreshesWhileDrawing() && FishEyeMode == FishEyeKind::Off;
+    const bool refreshing = RefreshesWhileDrawing() && Options.FishEyeMode == FishEyeKind::Off;
     if (refreshing && ProcessMessages)
         ProcessMessages();
     net1* net = Network();
     if (net == nullptr)
         return;
-    if (FishEyeMode != FishEyeKind::Off && FishEyeNetwork != net->oznaka_tabele) {
+    if (Options.FishEyeMode != FishEyeKind::Off && FishEyeNetwork != net->oznaka_tabele) {
         ExitFishEyeMode();
         return;
     }

@@ -281,7 +281,7 @@ void TForm8::EnterFishEyeMode(bool cartesian) {
         return;
     if (RefreshesWhileDrawing() && ProcessMessages)
         ProcessMessages();
-    if (FishEyeMode == FishEyeKind::Off) {
+    if (Options.FishEyeMode == FishEyeKind::Off) {
         const vint n = net->dimen;
         SavedX.assign(static_cast<std::size_t>(n) + 1, 0);
         SavedY.assign(static_cast<std::size_t>(n) + 1, 0);
@@ -292,7 +292,7 @@ void TForm8::EnterFishEyeMode(bool cartesian) {
         FishEyeNetwork = net->oznaka_tabele;
         FishEyeDimension = n;
     }
-    FishEyeMode = cartesian ? FishEyeKind::Cartesian : FishEyeKind::Polar;
+    Options.FishEyeMode = cartesian ? FishEyeKind::Cartesian : FishEyeKind::Polar;
     Exit1.Visible = true;
     Info1.Visible = Export1.Visible = FishEye2.Visible = Move1.Visible = false;
     FishEye1.Caption = "FishEye*";
@@ -302,11 +302,10 @@ void TForm8::EnterFishEyeMode(bool cartesian) {
 void TForm8::ExitFishEyeMode() {
     SavedX.clear();
     SavedY.clear();
-    FishEyeMode = FishEyeKind::Off;
+    Options.FishEyeMode = FishEyeKind::Off;
     FishEye1.Caption = "FishEye";
     Exit1.Visible = false;
     Info1.Visible = Export1.Visible = FishEye2.Visible = Move1.Visible = true;
-    Cartesian2.Checked = Polar2.Checked = false;
     Changed();
     RedrawNetwork(Options.MarkVerticesUsing, true);
 }
@@ -321,7 +320,7 @@ void TForm8::FishEyeMouseMove(int x, int y) {
     if (OnEdge(ZoomWindow, cx, cy))
         return;
     const double a = StringToDouble(Remembered.FishEyeAmount);
-    if (FishEyeMode == FishEyeKind::Cartesian)
+    if (Options.FishEyeMode == FishEyeKind::Cartesian)
         FishEyeCartesian(s_, ZoomWindow, a, cx, cy);
     else
         FishEyePolar(s_, ZoomWindow, a, cx, cy);
@@ -341,7 +340,7 @@ void TForm8::FishEyeMousePress(int x, int y) {
         if (OnEdge(ZoomWindow, cx, cy)) {
             ShowWarning(s_, "The focus must lie inside the window.");
         } else if (AskYesNo(s_, "Keep these coordinates?")) {
-            const bool cartesian = FishEyeMode == FishEyeKind::Cartesian;
+            const bool cartesian = Options.FishEyeMode == FishEyeKind::Cartesian;
             const double a = StringToDouble(Remembered.FishEyeAmount);
             for (vint i = 1; i <= net->dimen; ++i) {
                 net->vd[static_cast<std::size_t>(i)]->x = SavedX[static_cast<std::size_t>(i)];

@@ -73,8 +73,12 @@ std::span<const DrawMenuRow> DrawViewMenuRows() {
         Item(2, "CorrelationwithGraphTheoreticDistance1", "Correlation (Layout, Geodesics)*")
             .Runs(&DrawCommandItem<LayoutCorrelation>),
         Item(1, "FishEye1", "FishEye"),
-        Item(2, "Cartesian2", "Cartesian").Runs(&EnterFishEyeCartesian),
-        Item(2, "Polar2", "Polar").Runs(&EnterFishEyePolar),
+        Item(2, "Cartesian2", "Cartesian")
+            .Runs(&EnterFishEyeCartesian)
+            .ShowsChoice<&DrawOptions::FishEyeMode, FishEyeKind::Cartesian>(),
+        Item(2, "Polar2", "Polar")
+            .Runs(&EnterFishEyePolar)
+            .ShowsChoice<&DrawOptions::FishEyeMode, FishEyeKind::Polar>(),
         Item(2, "Factor2", "Factor: 3").Runs(&FishEyeFactor),
         Item(2, "Exit1", "Exit").Runs(&ExitFishEye).Hidden(),
         Item(1, "ZoomOut1", "ZoomOut").Runs(&ZoomOutItem).Hidden(),

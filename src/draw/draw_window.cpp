@@ -46,7 +46,7 @@ TForm8::TForm8(Session& s) : Form("Form8"), s_(s) {
         };
     }
     OnClose = [this] {
-        if (FishEyeMode != FishEyeKind::Off)
+        if (Options.FishEyeMode != FishEyeKind::Off)
             ExitFishEyeMode();
     };
 }

@@ -45,8 +45,6 @@ struct ShiftState {
     bool OnlyCtrl() const { return ctrl && !shift && !alt; }
 };
 
-enum class FishEyeKind { Off, Cartesian, Polar };
-
 class TForm8 : public Form, public LayoutWindow {
 public:
     explicit TForm8(Session& s);
@@ -229,8 +227,7 @@ public:
     ZoomRect Band; // the rubber band corners in pixels while one is open
     std::vector<double> SavedX, SavedY;
 
-    // FishEye.
-    FishEyeKind FishEyeMode = FishEyeKind::Off;
+    // FishEye (the mode is Options.FishEyeMode).
     std::int32_t FishEyeNetwork = 0;
     vint FishEyeDimension = 0;
     vint FocalVertex = 0;

@@ -287,6 +287,10 @@ bool ReadVariantArguments(MacroCall& c, const CommandDefinition& d) {
 
 } // namespace
 
+bool LineAsksNewNetwork(const MacroCall& c) {
+    return LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
+}
+
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     if (d.lineDoneInLargeEditions && LargeEdition)
         return true;
@@ -423,7 +427,7 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
     if (d.newNetworkArg != 0)
         values.push_back(c.arg(d.newNetworkArg).truth ? 1 : 0);
     else if (d.newNetwork != NewNetworkChoice::None)
-        values.push_back(LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text) ? 1 : 0);
+        values.push_back(LineAsksNewNetwork(c) ? 1 : 0);
     std::vector<std::string> selections;
     for (const SelectionParam& p : d.selections) {
         selections.push_back(c.arg(p.lineArg).text);

@@ -11,6 +11,11 @@ namespace vanzo {
 
 bool RunDefinedLine(MacroCall& c, const CommandDefinition& d);
 
+// Whether the line of a command that changes its network in place or makes
+// a new one asks for a new network: token 2 and the network token differ as
+// written (N 6 TRAN 5 makes a new network, N 5 TRAN 5 changes network 5).
+bool LineAsksNewNetwork(const MacroCall& c);
+
 // Whether the definition has an object its line carries only in some
 // variants of the code word (ObjectParam::carriedWhen).
 constexpr bool HasVariantObject(const CommandDefinition& d) {
@@ -29,7 +34,7 @@ constexpr std::string_view RowGrammar(const CommandDefinition& d) {
 }
 
 template <const CommandDefinition& D> bool RunDefinedLineOf(MacroCall& c) {
-    return RunDefinedLine(c, D);
+    return RunDefinedLine(c, D) || (D.lineHoldsInPlace && !LineAsksNewNetwork(c));
 }
 
 template <const CommandDefinition& D> constexpr MacroCommandRow DefinedRow() {

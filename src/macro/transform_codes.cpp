@@ -22,22 +22,6 @@ namespace vanzo {
 
 namespace {
 
-// An in-place code makes a new network when token 2 and the network token
-// differ as written (N 6 TRAN 5), and changes the network when they are
-// equal (N 5 TRAN 5).
-bool AsNew(const MacroCall& c) {
-    return LeadingWholeNumber(c.token2) != LeadingWholeNumber(c.arg(0).text);
-}
-
-// Nothing to remove fails the run: a line in place holds, a line that asked
-// for a new network stops the run.
-template <const CommandDefinition& D> bool HoldsInPlace(MacroCall& c) {
-    return RunDefinedLine(c, D) || !AsNew(c);
-}
-template <const CommandDefinition& D> constexpr MacroCommandRow HoldingInPlaceRow() {
-    return {D.code.word, CodeMatch::Whole, 0, D.grammar, std::nullopt, &HoldsInPlace<D>};
-}
-
 constexpr MacroCommandRow Rows[] = {
     DefinedRow<TransposeCommand>(),
     DefinedRow<TransposeTwoModeCommand>(),
@@ -47,12 +31,12 @@ constexpr MacroCommandRow Rows[] = {
     DefinedRow<RemoveArcsCommand>(),
     DefinedRow<RemoveUpperCommand>(),
     DefinedRow<RemoveLowerCommand>(),
-    HoldingInPlaceRow<SimplifySumCommand>(),
-    HoldingInPlaceRow<SimplifyNumberCommand>(),
-    HoldingInPlaceRow<SimplifyMinCommand>(),
-    HoldingInPlaceRow<SimplifyMaxCommand>(),
-    HoldingInPlaceRow<SimplifySingleCommand>(),
-    HoldingInPlaceRow<RemoveLoopsCommand>(),
+    DefinedRow<SimplifySumCommand>(),
+    DefinedRow<SimplifyNumberCommand>(),
+    DefinedRow<SimplifyMinCommand>(),
+    DefinedRow<SimplifyMaxCommand>(),
+    DefinedRow<SimplifySingleCommand>(),
+    DefinedRow<RemoveLoopsCommand>(),
     DefinedRow<BidirectedToEdgesSumCommand>(),
     DefinedRow<BidirectedToEdgesMinCommand>(),
     DefinedRow<BidirectedToEdgesMaxCommand>(),

@@ -29,7 +29,8 @@ template <bool Loops, int Mode> constexpr CommandDefinition Removing(CommandCode
             .needs = NetworkNeeds,
             .run = &RunRemoveMultipleLines<Loops, Mode>,
             .result = CommandResult::Network,
-            .newNetwork = NewNetworkChoice::AskedEveryTime};
+            .newNetwork = NewNetworkChoice::AskedEveryTime,
+            .lineHoldsInPlace = true};
 }
 
 } // namespace multiple_lines_params

@@ -559,5 +559,85 @@ TEST(DrawCommandsDrift, SceneExportsOnBothPaths) {
     }
 }
 
+// The cluster keys (a middle click, or a left click with Shift or Alt)
+// raise or lower cluster numbers of the current partition: each change is
+// logged as the partition editor's line, and replaying the log gives the
+// same partition and the same log.
+TEST(DrawCommandsDrift, ClusterKeysReplayAsTheyWereLogged) {
+    struct Click {
+        MouseButton button;
+        bool shift, alt;
+        vint vertex; // 0: empty space, every vertex in the zoom window
+    };
+    struct Keys {
+        const char* what;
+        std::vector<Click> clicks;
+        bool shown;
+        std::vector<vint> after;
+        std::size_t logged;
+    };
+    const MouseButton middle = MouseButton::Middle, left = MouseButton::Left;
+    const Keys keys[] = {
+        {"a middle click raises a vertex",
+         {{middle, false, false, 5}},
+         true,
+         {1, 1, 1, 2, 3, 2},
+         1},
+        {"Alt lowers a vertex, never below 0",
+         {{middle, false, true, 2}, {left, false, true, 2}},
+         true,
+         {1, 0, 1, 2, 2, 2},
+         2},
+        {"Shift on empty space raises every vertex",
+         {{left, true, false, 0}},
+         true,
+         {2, 2, 2, 3, 3, 3},
+         6},
+        {"Alt on empty space lowers every vertex",
+         {{left, false, true, 0}, {middle, false, true, 0}},
+         true,
+         {0, 0, 0, 0, 0, 0},
+         12},
+        {"nothing while the partition is not drawn",
+         {{middle, false, false, 5}, {left, true, false, 0}},
+         false,
+         {1, 1, 1, 2, 2, 2},
+         0},
+    };
+    for (const Keys& k : keys) {
+        SCOPED_TRACE(k.what);
+        World edited(Net::Ring, Part::Same, Perm::None),
+            replayed(Net::Ring, Part::Same, Perm::None);
+        edited.form.PartitionShown = k.shown;
+        const net1& n = *edited.s.CurrentNetwork;
+        for (const Click& c : k.clicks) {
+            ShiftState state;
+            state.shift = c.shift;
+            state.alt = c.alt;
+            int x = 195, y = 195;
+            if (c.vertex != 0) {
+                const datav& d = *n.vd[static_cast<std::size_t>(c.vertex)];
+                x = edited.form.WorldToScreenX(d.x);
+                y = edited.form.WorldToScreenY(d.y);
+            }
+            edited.form.FormMouseDown(c.button, state, x, y);
+            edited.form.FormMouseUp(c.button, state, x, y);
+        }
+        const Outcome byKeys = edited.Result();
+        for (const std::string& line : byKeys.log)
+            RunPartitionMacroCommand(replayed.ctx, line, RoleOffsets{});
+        EXPECT_EQ(byKeys, replayed.Result());
+        EXPECT_EQ(byKeys.log.size(), k.logged);
+        for (vint v = 1; v <= 6; ++v) {
+            EXPECT_EQ(edited.s.CurrentPartition->p[static_cast<std::size_t>(v)],
+                      k.after[static_cast<std::size_t>(v - 1)])
+                << "vertex " << v;
+            EXPECT_EQ(replayed.s.CurrentPartition->p[static_cast<std::size_t>(v)],
+                      k.after[static_cast<std::size_t>(v - 1)])
+                << "vertex " << v;
+        }
+    }
+}
+
 } // namespace
 } // namespace vanzo

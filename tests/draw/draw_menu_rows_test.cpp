@@ -114,15 +114,30 @@ TEST_F(DrawMenuRowsTest, ClicksThatTurnMoreThanTheirOwnOption) {
          {"Select1", "Select4"}},
         {"Blackboard1", {"Select1", "Select4"}, {"DefinedonInputFile1", "AsDefinedonInputFile1"}},
         {"LabelsasTooltips1", {"LabelsasTooltips1"}, {}},
+        // The FishEye items show the mode, which needs a network.
+        {"Cartesian2", {}, {"Cartesian2", "Polar2"}},
+        {"Polar2", {}, {"Cartesian2", "Polar2"}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.click);
-        MenuItemNamed(form, step.click).OnClick();
-        for (const char* name : step.on)
-            EXPECT_TRUE(MenuItemNamed(form, name).Checked) << name;
-        for (const char* name : step.off)
-            EXPECT_FALSE(MenuItemNamed(form, name).Checked) << name;
-    }
+    const Step withNetwork[] = {
+        {"Cartesian2", {"Cartesian2"}, {"Polar2"}},
+        {"Polar2", {"Polar2"}, {"Cartesian2"}},
+        {"Exit1", {}, {"Cartesian2", "Polar2"}},
+    };
+    auto click = [this](std::span<const Step> clicks) {
+        for (const Step& step : clicks) {
+            SCOPED_TRACE(step.click);
+            MenuItemNamed(form, step.click).OnClick();
+            for (const char* name : step.on)
+                EXPECT_TRUE(MenuItemNamed(form, name).Checked) << name;
+            for (const char* name : step.off)
+                EXPECT_FALSE(MenuItemNamed(form, name).Checked) << name;
+        }
+    };
+    click(steps);
+    EXPECT_EQ(form.Options.FishEyeMode, FishEyeKind::Off);
+    Network(3);
+    click(withNetwork);
+    EXPECT_EQ(form.Options.FishEyeMode, FishEyeKind::Off);
     EXPECT_EQ(form.Options.MarkVerticesUsing, MarkMode::Numbers);
     EXPECT_TRUE(form.ShowHint);
     // A mode the settings file gives that no item shows: none is checked.

@@ -226,13 +226,13 @@ TEST_F(OptionsTest, FishEyeAskedAgainAndRestoredOnNo) {
 TEST_F(OptionsTest, FishEyeModeFollowsThePointerAndEndsOnAPress) {
     net1& net = Placed({{0.75, 0.5}, {0.2, 0.4}});
     form.Cartesian2.OnClick();
-    EXPECT_EQ(form.FishEyeMode, FishEyeKind::Cartesian);
+    EXPECT_EQ(form.Options.FishEyeMode, FishEyeKind::Cartesian);
     EXPECT_FALSE(form.Move1.Visible);
     form.FormMouseMove(false, false, {}, 100, 100);
     EXPECT_EQ(net.vd[1]->x, 0.75); // shown through the lens, then restored
     dialogs.AddAnswer("No");
     form.FormMouseDown(MouseButton::Left, {}, 100, 100);
-    EXPECT_EQ(form.FishEyeMode, FishEyeKind::Off);
+    EXPECT_EQ(form.Options.FishEyeMode, FishEyeKind::Off);
     EXPECT_EQ(net.vd[1]->x, 0.75);
     EXPECT_EQ(form.MouseButtonDepth, 0);
     form.Cartesian2.OnClick();

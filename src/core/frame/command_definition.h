@@ -611,6 +611,11 @@ struct CommandDefinition {
     // converter that turns an EPS picture into SVG and PDF, R, SPSS), whose
     // path it gets in CommandRun::programPath.
     std::optional<OutsideProgram> startsProgram{};
+    // The macro line of a command that changes its network or makes a new
+    // one (`newNetwork`) holds (goes on) after any failure, a refusal too,
+    // when it changes its network in place (N 5 SIMPLS 5); a line that asked
+    // for a new network (N 6 SIMPLS 5) stops the run.
+    bool lineHoldsInPlace = false;
 };
 
 // The run of a command that calls one procedure on the session and asks
