@@ -54,8 +54,10 @@ struct ExportDefaults {
     std::string velocity2 = "1";            // "Velocity 2", Form10.k2
 
     // ---- Sizes and SVG options
-    std::string vertexSize = "1";       // "EPS, SVG, X3D, VRML Size of Vertices", SizeofVertices
-    std::string sceneLineWidth = "1";   // "X3D, VRML Width of Lines", SizeofLines
+    // "EPS, SVG, X3D, VRML Size of Vertices", SizeofVertices
+    std::string vertexSize = "1";
+    // "X3D, VRML Width of Lines", SizeofLines
+    std::string sceneLineWidth = "1";
     std::string vertexOpacity = "1.00"; // "SVG: Opacity of Vertices", TransparencyofVertices
     std::string lineOpacity = "1.00";   // "Lines", TransparencyofLines
     bool effect3dLinear = false;        // "SVG: Vertices 3D Effect:  Linear", Form10.effect3d

@@ -243,9 +243,9 @@ TForm10::TForm10(Session& s, ExportDefaults& values) : Form("Form10"), s_(s), va
         box.OnClick = [this, &box, flag = b.flag] {
             values_.*flag = box.Checked;
             // The two 3D effects exclude each other.
-            if (flag == &ExportDefaults::effect3dLinear && box.Checked)
+            if (flag == &ExportDefaults::effect3dLinear && values_.effect3dLinear)
                 values_.effect3dRadial = false;
-            else if (flag == &ExportDefaults::effect3dRadial && box.Checked)
+            else if (flag == &ExportDefaults::effect3dRadial && values_.effect3dRadial)
                 values_.effect3dLinear = false;
             ShowValues();
         };
