@@ -439,8 +439,7 @@ void TForm10::Edit1Click() {
 }
 
 void TForm10::StraightLinesOnly1Click() {
-    values_.straightLinesOnly = StraightLinesOnly1.Checked;
-    ShowValues();
+    StraightLinesOnly1.OnClick();
 }
 
 void TForm10::FormActivate() {

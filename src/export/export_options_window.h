@@ -132,7 +132,8 @@ public:
     // The number dialog on a field (caption "Input"), proposing its value.
     void AskOptionNumber(Edit& field, const std::string& prompt);
     void Edit1Click();
-    // A check box clicked: its flag takes the box's mark.
+    // A click on "Straight Lines": the flag takes the box's mark, and the
+    // Bezier fields are hidden while it is on.
     void StraightLinesOnly1Click();
     void FormActivate();
     // The colour chosen in the list for the field of the tag.
