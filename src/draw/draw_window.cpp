@@ -8,6 +8,7 @@
 #include "core/text/token_readers.h"
 #include "draw/draw_codes.h"
 #include "draw/layout_info.h"
+#include "export/export_defaults.h"
 #include "layout/layout_transforms.h"
 #include "platform/dialogs.h"
 #include "platform/utf8.h"
@@ -172,6 +173,11 @@ void TForm8::SetCaptionFromObjects() {
         caption += " / V" + s_.CurrentVector->vsebina;
     Caption = caption;
     Changed();
+}
+
+const ExportDefaults& TForm8::ExportDefaultsUsed() const {
+    static const ExportDefaults defaults;
+    return ExportValues != nullptr ? *ExportValues : defaults;
 }
 
 } // namespace vanzo

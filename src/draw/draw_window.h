@@ -34,6 +34,7 @@ namespace vanzo {
 
 struct Session;
 class TForm10;
+struct ExportDefaults;
 struct clu1;
 struct vec;
 
@@ -268,7 +269,7 @@ public:
     std::function<void(const std::vector<std::string>&)> OpenDroppedFiles;
     // Beeps (no step available).
     std::function<void()> Beep;
-    // The export options window the picture exports read (set by the
+    // The export options window that Export > Options shows (set by the
     // program); the path of the located Inkscape; the network and the
     // partition and vector writers of the VOSviewer hand-over and the
     // project file.
@@ -285,8 +286,10 @@ public:
     std::function<bool(const std::string& path)> WritePartitionForVosviewer;
     std::function<bool(const std::string& path)> WriteVectorForVosviewer;
     std::function<bool(const std::string& path)> AppendNetworkSection;
-    // The export options window (TForm10), whose fields the exports read.
-    const Form* ExportOptionsWindow = nullptr;
+    // The export defaults the picture and scene exports apply (set by the
+    // program); ExportDefaultsUsed gives the record's defaults without one.
+    const ExportDefaults* ExportValues = nullptr;
+    const ExportDefaults& ExportDefaultsUsed() const;
 
     // The last painted surface (the window's picture).
     std::unique_ptr<DrawSurface> Picture;

@@ -5,7 +5,7 @@
 #include "core/frame/session.h"
 #include "draw/draw_window.h"
 #include "draw/svg_export_command.h"
-#include "export/export_options_window.h"
+#include "export/export_defaults.h"
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 
@@ -104,8 +104,7 @@ bool RunEpsPicture(CommandRun& r, std::span<const double> values) {
     // while the window shows it.
     a.classPartition = a.colorPartition = w.PartitionShown ? s.CurrentPartition : nullptr;
     const int failed = s.FailedSaves;
-    const TForm10 defaults(s);
-    ExportLayoutPicture(w.View(), w.ExportOptions != nullptr ? *w.ExportOptions : defaults, a);
+    ExportLayoutPicture(w.View(), w.ExportDefaultsUsed(), a);
     return s.FailedSaves == failed;
 }
 
@@ -151,8 +150,7 @@ bool RunSvgPicture(CommandRun& r, std::span<const double> values) {
         return WriteSvgPictures(w, a, SvgPictureName(r.files[0]));
     a.fileName = r.files[0];
     const int failed = s.FailedSaves;
-    const TForm10 defaults(s);
-    ExportLayoutPicture(w.View(), w.ExportOptions != nullptr ? *w.ExportOptions : defaults, a);
+    ExportLayoutPicture(w.View(), w.ExportDefaultsUsed(), a);
     return s.FailedSaves == failed;
 }
 

@@ -16,7 +16,7 @@ namespace {
 // lines, with the export options' background.
 template <bool X3d> bool RunScene(CommandRun& r, std::span<const double> values) {
     TForm8& w = *dynamic_cast<TForm8*>(r.layoutWindow);
-    const SceneExportOptions o = ReadSceneExportOptions(w.ExportOptionsWindow);
+    const SceneExportOptions o = SceneOptionsOf(w.ExportDefaultsUsed());
     SceneArguments a;
     a.fileName = r.files[0];
     a.usePartition = w.PartitionShown;
@@ -70,7 +70,7 @@ bool RunKinemage(CommandRun& r, std::span<const double> values) {
     a.drawArcs = w.Options.DrawArcs;
     a.drawEdges = w.Options.DrawEdges;
     a.scope = static_cast<KinemageScope>(static_cast<int>(values[3]));
-    ExportKinemage(w.View(), ReadSceneExportOptions(w.ExportOptionsWindow), a);
+    ExportKinemage(w.View(), SceneOptionsOf(w.ExportDefaultsUsed()), a);
     return true;
 }
 

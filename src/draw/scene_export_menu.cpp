@@ -16,7 +16,7 @@ bool ShowsSceneNetwork(const TForm8& w) {
 }
 
 bool AsksSceneSizes(TForm8& w, std::span<double> values) {
-    const SceneExportOptions o = ReadSceneExportOptions(w.ExportOptionsWindow);
+    const SceneExportOptions o = SceneOptionsOf(w.ExportDefaultsUsed());
     values[0] = o.vertexSize;
     values[1] = o.lineWidth;
     return true;

@@ -6,7 +6,7 @@
 #include "core/text/format_real.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
-#include "export/export_options_window.h"
+#include "export/export_defaults.h"
 #include "export/picture_export.h"
 #include "platform/dialogs.h"
 #include "platform/fileattr.h"
@@ -70,8 +70,7 @@ std::string SvgLinesRefusal(const net1& net, PictureKind kind) {
 
 bool WriteSvgPictures(TForm8& draw, PictureExportArgs a, const std::string& name) {
     Session& s = draw.S();
-    const TForm10 defaults(s);
-    const TForm10& options = draw.ExportOptions != nullptr ? *draw.ExportOptions : defaults;
+    const ExportDefaults& options = draw.ExportDefaultsUsed();
     auto one = [&](const std::string& file) {
         a.fileName = file;
         draw.BuildClusterMarks();

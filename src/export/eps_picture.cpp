@@ -7,7 +7,7 @@
 #include "export/drawing_view.h"
 #include "export/eps_body.h"
 #include "export/eps_document.h"
-#include "export/export_options_window.h"
+#include "export/export_defaults_options.h"
 #include "export/picture_export.h"
 
 namespace vanzo {
@@ -43,7 +43,7 @@ std::string EpsSymbols(const std::string& symbols) {
 
 EpsBodySources BodySources(PictureExport& px) {
     const DrawingView& d = px.draw;
-    const TForm10& f = px.options;
+    const ExportDefaults& f = px.options;
     const Session& s = px.s;
     const net1& net = px.net;
     const vint n = net.dimen;
@@ -57,8 +57,8 @@ EpsBodySources BodySources(PictureExport& px) {
     c.pageHeight = px.e.pageHeight;
     c.lineLabelMode = px.args.lineLabelMode;
     c.decimals = d.decimalPlaces;
-    c.straightLinesOnly = f.StraightLinesOnly1.Checked;
-    c.linesFinishedAtBorder = f.LinesFinishedatBorder.Checked;
+    c.straightLinesOnly = f.straightLinesOnly;
+    c.linesFinishedAtBorder = f.linesFinishedAtBorder;
     c.differentWidths = d.differentWidths;
     c.edgeRelationColors = d.edgeColorByRelation;
     c.arcRelationColors = d.arcColorByRelation;
@@ -79,9 +79,9 @@ EpsBodySources BodySources(PictureExport& px) {
         return label != nullptr ? label->op : std::string();
     };
     VertexDrawingSources& v = src.vertex;
-    v.rgbColors = f.RGBColors.Checked;
+    v.rgbColors = f.rgbColors;
     v.pageHeight = px.e.pageHeight;
-    v.fosOption = FieldReal(f.fos);
+    v.fosOption = OptionReal(f.fontSize);
     const clu1* second = d.secondPartition;
     const clu1* third = d.thirdPartition;
     if (d.fontColorBySecondPartitionShown && d.fontColorBySecondPartition)
@@ -104,7 +104,7 @@ EpsBodySources BodySources(PictureExport& px) {
     l.decimals = d.decimalPlaces;
     l.vector1 = ValuesOf(s.CurrentVector, n);
     l.vector2 = ValuesOf(d.secondVector, n);
-    src.lfos = FieldReal(f.lfos);
+    src.lfos = OptionReal(f.lineFontSize);
     // "Mark Cluster Only": the members of the current cluster, when it has any.
     src.markClusterOnly = px.args.markClusterOnly;
     if (src.markClusterOnly && s.CurrentCluster != nullptr && s.CurrentCluster->k != nullptr) {
@@ -127,7 +127,7 @@ EpsBodySources BodySources(PictureExport& px) {
     src.usePartition = px.args.usePartition;
     src.first = ClustersOf(px.args.colorPartition, n);
     src.vertexOrder = s.PartitionColors;
-    src.symbolSize = FieldReal(f.SymbolSize);
+    src.symbolSize = OptionReal(f.symbolSize);
     src.symbolChars = EpsSymbols(s.PartitionSymbols);
     return src;
 }
@@ -136,7 +136,7 @@ bool WriteEpsPicture(PictureExport& px) {
     TWriterState w;
     w.exp = &px.e;
     w.epsFile = px.file;
-    w.fos = FieldReal(px.options.lfos);
+    w.fos = OptionReal(px.options.lineFontSize);
     w.fontName = "Helvetica";
     WriteEpsBody(w, BodySources(px));
     if (!WriteEpsHeader(w))

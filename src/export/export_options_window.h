@@ -1,13 +1,12 @@
-// The export options window "EPS, SVG, X3D, and VRML Defaults": every default
-// the picture and scene exports apply where a vertex or line description
-// says nothing. The options live only in the window's controls; an export
-// reads their texts when it runs. Edit fields are read-only: a click opens
-// the colour list (TForm13) or the number dialog.
+// The export options window "EPS, SVG, X3D, and VRML Defaults": shows the
+// export defaults (ExportDefaults) the picture and scene exports apply, and
+// changes them when the user does. The values live in the record, never in
+// the controls: a click writes the record, a change of the record from
+// outside (a settings file) shows at once. Edit fields are read-only: a
+// click opens the colour list (TForm13) or the number dialog.
 #pragma once
 
-#include "core/files/foreign_format_settings.h"
-#include "export/line_draw_attr.h"
-#include "export/vertex_shape.h"
+#include "export/export_defaults.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -24,7 +23,17 @@ class TForm13;
 
 class TForm10 : public Form {
 public:
-    explicit TForm10(Session& s);
+    // The window shows values, which outlives it.
+    TForm10(Session& s, ExportDefaults& values);
+    ~TForm10() override;
+    TForm10(const TForm10&) = delete;
+    TForm10& operator=(const TForm10&) = delete;
+
+    ExportDefaults& Values() { return values_; }
+    const ExportDefaults& Values() const { return values_; }
+    // The controls show the record: texts, colours, checks, radio buttons,
+    // the Bezier fields hidden while "Straight Lines" is checked.
+    void ShowValues();
 
     // ---- Group "EPS/SVG Vertex Default"
     GroupBox GroupBox1{*this, "GroupBox1"};
@@ -111,25 +120,21 @@ public:
     // The main window's "Use Old Style Dialogs".
     std::function<bool()> OldStyleDialogs;
 
-    // ---- Settings
-    // Every check box back to its start (StraightLinesOnly1 and the other
-    // flags off, OverwriteShapes on, the Bezier fields shown); texts stay.
-    void ResetExportFlags();
-    // One line of the settings file; false when the key is none of the
-    // window's. The value is the rest of the line after the key's separator.
-    bool ReadExportKey(const std::string& key, const std::string& line, std::size_t p);
-    // The line written for a key (nothing for a flag that is off).
-    bool ExportKeyLines(const std::string& key, std::vector<std::string>& lines) const;
-    // After the last line: the text colour of ic is lc's.
-    void FinishLoading();
+    // ---- Settings: the window's own geometry keys (Form10.Left, ...,
+    // Form10.ClientWidth); the values' keys are the record's.
+    // One line of the settings file; false when the key is none of them.
+    // The value is the rest of the line after the key's separator.
+    bool ReadGeometryKey(const std::string& key, const std::string& value);
+    bool GeometryKeyLines(const std::string& key, std::vector<std::string>& lines) const;
 
     // ---- Handlers
     void ColorFieldClick(Edit& field, int tag);
-    // The number dialog on a field (caption "Input").
+    // The number dialog on a field (caption "Input"), proposing its value.
     void AskOptionNumber(Edit& field, const std::string& prompt);
     void Edit1Click();
+    // A click on "Straight Lines": the flag takes the box's mark, and the
+    // Bezier fields are hidden while it is on.
     void StraightLinesOnly1Click();
-    void lrChange();
     void FormActivate();
     // The colour chosen in the list for the field of the tag.
     void ApplyListColor(int tag, std::string_view name);
@@ -140,22 +145,14 @@ public:
     Edit* FieldOfTag(int tag);
 
 private:
-    void PaintFilled(Edit& e, const std::string& text, vanzo::Color fallback);
-    void PaintBorderColor();
-    void PaintLabelColors();
+    // The record's text an edit field shows.
+    std::string& ValueOf(const Edit& field);
+    void PaintColors();
     Session& s_;
+    ExportDefaults& values_;
     std::vector<std::unique_ptr<Label>> labels_; // the fields' captions
 };
 
-// The fields as the exports read them: texts of colour fields, numbers of
-// the others (0 where a text is no number).
-ShapeOptions ExportShapeOptions(const TForm10& f);
-LineStyleOptions ExportLineOptions(const TForm10& f);
-// The defaults of the GraphML keys of the complete form: the fields' texts.
-void ExportGraphMLDefaults(const TForm10& f, GraphMLKeyDefaults& d);
-// A field's text as a real and as a whole number (0 when it is none).
-double FieldReal(const Edit& e);
-int FieldWhole(const Edit& e);
 // A number as the number dialog stores it: without decimals when within
 // 1e-5 of a whole number, else with 2 decimals.
 std::string OptionNumberText(double x);

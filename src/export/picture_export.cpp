@@ -7,7 +7,7 @@
 #include "core/text/number_text.h"
 #include "export/drawing_view.h"
 #include "export/eps_document.h"
-#include "export/export_options_window.h"
+#include "export/export_defaults_options.h"
 #include "export/inkscape_pdf.h"
 #include "export/shapes_file.h"
 #include "platform/clock.h"
@@ -66,25 +66,25 @@ void SetPageKind(PictureExport& px) {
     e.withProlog = kind <= 3;
 }
 
-// The export options the picture reads (the window's fields).
+// The export defaults the picture reads.
 void ReadExportOptions(PictureExport& px) {
-    const TForm10& f = px.options;
+    const ExportDefaults& f = px.options;
     TExportState& e = px.e;
-    e.borderRight = FieldWhole(f.Edit2);
-    e.borderLeft = FieldWhole(f.Edit3);
-    e.borderTop = FieldWhole(f.Edit4);
-    e.borderBottom = FieldWhole(f.Edit5);
-    e.backColor = f.Edit6.Text;
-    px.backOpacity = FieldReal(f.Edit14);
-    e.frameColor = f.Edit7.Text;
-    e.frameRadius = FieldWhole(f.Edit8);
-    e.frameWidth = FieldWhole(f.Edit9);
-    e.rgbColors = f.RGBColors.Checked;
+    e.borderRight = OptionWhole(f.borderRight);
+    e.borderLeft = OptionWhole(f.borderLeft);
+    e.borderTop = OptionWhole(f.borderTop);
+    e.borderBottom = OptionWhole(f.borderBottom);
+    e.backColor = f.backColor1;
+    px.backOpacity = OptionReal(f.backOpacity);
+    e.frameColor = f.frameColor;
+    e.frameRadius = OptionWhole(f.frameRadius);
+    e.frameWidth = OptionWhole(f.frameWidth);
+    e.rgbColors = f.rgbColors;
     px.shapes.options = ExportShapeOptions(f);
     px.shapes.sizeFactor = px.args.sizeFactor;
     px.shapes.svg = px.args.kind != PictureKind::Eps;
     px.shapes.svgFont = px.s.FontName;
-    px.vertexSize = FieldReal(f.Edit11) * px.args.sizeFactor;
+    px.vertexSize = OptionReal(f.vertexSize) * px.args.sizeFactor;
 }
 
 // The clusters of a partition as a plain array from vertex 1 (index 0), or
@@ -134,7 +134,8 @@ void SetAllVertexAttributes(PictureExport& px) {
 
 } // namespace
 
-bool ExportLayoutPicture(const DrawingView& draw, const TForm10& options, PictureExportArgs args) {
+bool ExportLayoutPicture(const DrawingView& draw, const ExportDefaults& options,
+                         PictureExportArgs args) {
     Session& s = draw.S();
     net1* net = draw.network;
     if (net == nullptr)

@@ -19,7 +19,7 @@
 namespace vanzo {
 
 struct DrawingView;
-class TForm10;
+struct ExportDefaults;
 class TextFileWriter;
 struct Session;
 struct clu1;
@@ -51,11 +51,12 @@ struct PictureExportArgs {
 // The working state of one export, shared by the picture writers. It lives
 // for one call of ExportLayoutPicture.
 struct PictureExport {
-    PictureExport(Session& session, const DrawingView& window, const TForm10& opts, net1& network)
+    PictureExport(Session& session, const DrawingView& window, const ExportDefaults& opts,
+                  net1& network)
         : s(session), draw(window), options(opts), net(network) {}
     Session& s;
     const DrawingView& draw;
-    const TForm10& options;
+    const ExportDefaults& options; // the export defaults
     net1& net;
     PictureExportArgs args;
     TExportState e; // page, margins, background, the tight box
@@ -95,7 +96,8 @@ std::string PictureLogLine(const DrawingView& draw, const PictureExportArgs& a);
 
 // The export; false when nothing was written (no drawable network, a kind
 // without writer, a file that cannot be created, a failed write).
-bool ExportLayoutPicture(const DrawingView& draw, const TForm10& options, PictureExportArgs args);
+bool ExportLayoutPicture(const DrawingView& draw, const ExportDefaults& options,
+                         PictureExportArgs args);
 
 // True when the Draw window can step to the next objects of its "Apply to"
 // choice and they fit together.

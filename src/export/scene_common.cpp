@@ -7,40 +7,24 @@
 #include "core/text/strict_numbers.h"
 #include "core/text/token_readers.h"
 #include "export/drawing_view.h"
+#include "export/export_defaults.h"
 #include "foreign/graphml_writer.h"
-#include "platform/ui/controls.h"
-#include "platform/ui/form.h"
 #include "platform/utf8.h"
 
 #include <cmath>
 
 namespace vanzo {
 
-namespace {
-
-std::string TextOf(const Form* window, const char* name, std::string fallback) {
-    const Control* c = window != nullptr ? window->FindControl(name) : nullptr;
-    return c != nullptr ? c->Text : fallback;
-}
-
-int IndexOf(const Form* window, const char* name, int fallback) {
-    const auto* c =
-        window != nullptr ? dynamic_cast<const RadioGroup*>(window->FindControl(name)) : nullptr;
-    return c != nullptr ? c->ItemIndex : fallback;
-}
-
-} // namespace
-
-SceneExportOptions ReadSceneExportOptions(const Form* window) {
+SceneExportOptions SceneOptionsOf(const ExportDefaults& d) {
     SceneExportOptions o;
-    o.background = TextOf(window, "Edit6", o.background);
-    o.vertexSize = StringToSingle(TextOf(window, "Edit11", "1"));
-    o.lineWidth = StringToSingle(TextOf(window, "Edit12", "1"));
-    o.shape = IndexOf(window, "Shape", o.shape);
-    o.arrowSize = TextOf(window, "ars", o.arrowSize);
-    o.gradients = IndexOf(window, "Gradients", o.gradients);
-    o.backColor2 = TextOf(window, "bck_col1", o.backColor2);
-    o.backColor3 = TextOf(window, "bck_col2", o.backColor3);
+    o.background = d.backColor1;
+    o.vertexSize = OptionReal(d.vertexSize);
+    o.lineWidth = OptionReal(d.sceneLineWidth);
+    o.shape = d.shape;
+    o.arrowSize = d.arrowSize;
+    o.gradients = d.gradients;
+    o.backColor2 = d.backColor2;
+    o.backColor3 = d.backColor3;
     return o;
 }
 

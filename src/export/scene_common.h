@@ -16,12 +16,11 @@
 
 namespace vanzo {
 
-class Form;
+struct ExportDefaults;
 struct DrawingView;
 struct Session;
 
-// The fields of the export options window that the scene exports read; a
-// window without one of them gives its default.
+// The export defaults the scene exports read.
 struct SceneExportOptions {
     std::string background = "No"; // Edit6
     double vertexSize = 1;         // Edit11
@@ -32,7 +31,7 @@ struct SceneExportOptions {
     std::string backColor2 = "No"; // bck_col1
     std::string backColor3 = "No"; // bck_col2
 };
-SceneExportOptions ReadSceneExportOptions(const Form* window);
+SceneExportOptions SceneOptionsOf(const ExportDefaults& d);
 
 // The program's web address in scene heads and default anchors.
 std::string_view SceneWebAddress();

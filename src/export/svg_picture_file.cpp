@@ -1,19 +1,19 @@
 // The SVG kinds of the picture export: what the Draw window shows and the
-// export options window's SVG fields, handed to the SVG writer, which writes
+// export defaults' SVG options, handed to the SVG writer, which writes
 // the picture into the file the entry opened and the HTML page beside it.
 #include "core/frame/command_frame.h"
 #include "core/frame/input_dialogs.h"
 #include "core/frame/session.h"
 #include "core/model/network.h"
 #include "export/drawing_view.h"
-#include "export/export_options_window.h"
+#include "export/export_defaults.h"
 #include "export/picture_export.h"
 #include "export/svg_picture.h"
 
 namespace vanzo {
 
 bool WriteSvgPictureFile(PictureExport& px) {
-    const TForm10& f = px.options;
+    const ExportDefaults& f = px.options;
     const DrawingView& d = px.draw;
     const vint n = px.net.dimen;
     EpsBodySources src = BodySources(px);
@@ -24,7 +24,7 @@ bool WriteSvgPictureFile(PictureExport& px) {
 
     TWriterState w;
     w.exp = &px.e;
-    w.fos = FieldReal(f.lfos);
+    w.fos = OptionReal(f.lineFontSize);
     w.fontName = Cut30(px.s.FontName);
 
     SvgOptions o;
@@ -34,22 +34,22 @@ bool WriteSvgPictureFile(PictureExport& px) {
     o.pictureControls = d.svgControls;
     o.title = px.net.vsebina;
     o.creationDate = px.e.creationDate;
-    o.gradients = f.Gradients.ItemIndex;
-    o.backColor = f.Edit6.Text;
-    o.backColor2 = f.bck_col1.Text;
-    o.backColor3 = f.bck_col2.Text;
-    o.frameColor = f.Edit7.Text;
-    o.frameRadius = f.Edit8.Text;
-    o.frameWidth = f.Edit9.Text;
+    o.gradients = f.gradients;
+    o.backColor = f.backColor1;
+    o.backColor2 = f.backColor2;
+    o.backColor3 = f.backColor3;
+    o.frameColor = f.frameColor;
+    o.frameRadius = f.frameRadius;
+    o.frameWidth = f.frameWidth;
     o.backOpacity = px.backOpacity;
-    o.effect3dLinear = f.effect3d.Checked;
-    o.effect3dRadial = f.effect3dlin.Checked;
-    o.vertexOpacity = f.Edit13.Text;
-    o.lineOpacity = f.Edit10.Text;
-    o.titlesVertices = f.SVGTitlesVertices.Checked;
-    o.titlesLines = f.SVGTitlesLines.Checked;
-    o.titlesClusters = f.SVGTitlesClusters.Checked;
-    o.colorGradientLines = f.ColorGradientLines.Checked;
+    o.effect3dLinear = f.effect3dLinear;
+    o.effect3dRadial = f.effect3dRadial;
+    o.vertexOpacity = f.vertexOpacity;
+    o.lineOpacity = f.lineOpacity;
+    o.titlesVertices = f.svgTitlesVertices;
+    o.titlesLines = f.svgTitlesLines;
+    o.titlesClusters = f.svgTitlesClusters;
+    o.colorGradientLines = f.colorGradientLines;
     o.lineValueColors = d.lineValueColors;
     o.listFontBold = d.listFontBold;
     o.classClusters = ClustersOf(px.args.classPartition, n);

@@ -5,6 +5,7 @@
 #include "core/model/object_lists.h"
 #include "draw/draw_window.h"
 #include "export/colour_list_window.h"
+#include "export/export_defaults_options.h"
 #include "export/export_options_window.h"
 #include "mainwindow/command_pattern.h"
 #include "mainwindow/main_window.h"
@@ -60,6 +61,7 @@ void ConnectDrawWindow(TForm1& f, TForm8& draw, TForm2& editor, TForm9* options)
 void ConnectExportOptions(TForm1& f, TForm8& draw, TForm10& options, TForm13& colors) {
     Session& s = f.S();
     draw.ExportOptions = &options;
+    draw.ExportValues = &options.Values();
     options.ColorList = &colors;
     draw.InkscapePath = [&f] { return ConfirmedProgramPath(f, OutsideProgram::Inkscape); };
     // VOSviewer's path is kept and confirmed as the Tools menu's programs are.
@@ -67,7 +69,7 @@ void ConnectExportOptions(TForm1& f, TForm8& draw, TForm10& options, TForm13& co
     draw.X.LocateVosviewer1.OnClick = [&f] { LocateProgram(f, OutsideProgram::Vosviewer); };
     options.OldStyleDialogs = [&s] { return s.OldStyleDialogs; };
     s.ReadGraphMLDefaults = [&options](GraphMLKeyDefaults& d) {
-        ExportGraphMLDefaults(options, d);
+        ExportGraphMLDefaults(options.Values(), d);
     };
     options.PanelColor = [&f] { return f.Panel1.Color; };
     options.BoxColor = [&f] { return f.Relations.Color; };

@@ -5,6 +5,8 @@
 #include "core/frame/window_text_saves.h"
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
+#include "export/export_defaults.h"
+#include "export/export_defaults_options.h"
 #include "macro/log_file.h"
 #include "macro/macro_context.h"
 #include "macro/object_selectors.h"
@@ -14,6 +16,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/menus/tools_menu_handlers.h"
 #include "mainwindow/outside_start_gate.h"
+#include "mainwindow/settings_file.h"
 #include "platform/clock.h"
 #include "platform/message_pump.h"
 #include "platform/scripted_dialogs.h"
@@ -95,6 +98,9 @@ int RunHeadless(const std::vector<std::string>& arguments, const char* answers, 
     form1.Created();
     form1.Show();
 
+    // The export defaults the run's pictures, scenes and GraphML files
+    // apply, which the settings files it reads and writes keep.
+    ExportDefaults exportValues;
     // The run's state, its Report, and the log and report files in the
     // working folder, which is the current folder.
     Session s;
@@ -106,6 +112,12 @@ int RunHeadless(const std::vector<std::string>& arguments, const char* answers, 
     s.Report = &report;
     s.FrameWindows = {&form1};
     InstallFrameHooks(s);
+    SettingsWindows settings(s);
+    settings.ExportValues = &exportValues;
+    s.IniWindows = &settings;
+    s.ReadGraphMLDefaults = [&exportValues](GraphMLKeyDefaults& d) {
+        ExportGraphMLDefaults(exportValues, d);
+    };
     if (!OpenNewLogFile(s) || !CreateReportFile(s)) {
         err << "Cannot write the log and report files in " << s.WorkingFolder << '\n';
         return 1;
@@ -117,6 +129,7 @@ int RunHeadless(const std::vector<std::string>& arguments, const char* answers, 
     // else on recording surfaces.
     TForm8 draw(s);
     draw.MakeSurface = surfaces;
+    draw.ExportValues = &exportValues;
     macro.services.DrawWindow = &draw;
     ConnectMacroFileServices(macro);
     // Only the user's own programs, and only when the command line allows.

@@ -12,7 +12,7 @@ namespace vanzo {
 
 ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     : Form1(s, dialogs), Form2(s), Form3(s), Form4(s), Form5(s), Form6(s), Form7(s), Form8(s),
-      Form9(s), Form10(s), Form12(s), Form1m(s), Form2m(s), Ini(s), s_(s) {
+      Form9(s), Form10(s, ExportValues), Form12(s), Form1m(s), Form2m(s), Ini(s), s_(s) {
     s.dialogs = &dialogs;
     s.Report = &Form4;
     InstallFrameHooks(s);
@@ -24,6 +24,7 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     Ini.Remembered = &Form1.Remembered;
     Ini.Report = &Form4;
     Ini.Draw = &Form8;
+    Ini.ExportValues = &ExportValues;
     Ini.Export = &Form10;
     Ini.OneMode = &Form1m;
     Ini.TwoMode = &Form2m;
@@ -35,7 +36,6 @@ ProgramWindows::ProgramWindows(Session& s, Dialogs& dialogs)
     ConnectDrawWindow(Form1, Form8, Form2, &Form9);
     ConnectExportOptions(Form1, Form8, Form10, Form13);
     Form8.ListFontBold = [this] { return Form1.ListBox1.Font.style.bold; };
-    Form8.ExportOptionsWindow = &Form10;
     ConnectBlockmodelingWindows(Form1, Form1m, Form2m);
     Form1.AboutWindow = &Form11;
     Form1.FillAboutBox = [this] {

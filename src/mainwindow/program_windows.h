@@ -13,6 +13,7 @@
 #include "core/report/report_window.h"
 #include "draw/draw_window.h"
 #include "export/colour_list_window.h"
+#include "export/export_defaults.h"
 #include "export/export_options_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/options_window.h"
@@ -45,6 +46,10 @@ public:
     // All fifteen, in creation order.
     std::array<Form*, 15> InOrder();
 
+    // The export defaults: the export options window shows them, the
+    // settings file keeps them, the Draw window's exports apply them. Made
+    // before the windows, which hold it.
+    ExportDefaults ExportValues;
     TForm1 Form1;
     TForm2 Form2;
     TForm3 Form3;

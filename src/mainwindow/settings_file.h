@@ -19,6 +19,7 @@ class TForm4;
 class TForm8;
 class TForm10;
 class TextFileWriter;
+struct ExportDefaults;
 struct RememberedValues;
 struct Session;
 
@@ -32,7 +33,10 @@ struct SettingsWindows {
     Form* Options = nullptr; // TForm9
     TForm4* Report = nullptr;
     TForm8* Draw = nullptr;
-    TForm10* Export = nullptr; // the export options window
+    // The export defaults the picture and scene exports apply; without them
+    // their lines are kept. The export options window keeps its geometry.
+    ExportDefaults* ExportValues = nullptr;
+    TForm10* Export = nullptr;
     // The one-mode and two-mode blockmodeling windows (their size, the
     // two-mode "IgnoreDiagonal"); without them their lines are kept.
     Form* OneMode = nullptr;
@@ -62,8 +66,9 @@ bool ReadMainWindowSettings(SettingsWindows& w, const std::string& path);
 bool LoadOptions(SettingsWindows& w, const std::string& path);
 // The Draw window's keys, kept until the window reads them itself.
 bool ReadDrawSettings(SettingsWindows& w, const std::string& path);
-// The export options window's keys: its check boxes back to their start,
-// then the keys it holds (kept when there is no window).
+// The export options window's keys: the export defaults' flags back to
+// their defaults, then the keys (kept when there is no record), then the
+// window shows the values read.
 bool LoadExportDefaults(SettingsWindows& w, const std::string& path);
 // The blockmodeling windows' keys (read at start-up only).
 bool LoadBlockModelWindow1M(SettingsWindows& w, const std::string& path);

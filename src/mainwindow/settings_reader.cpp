@@ -11,6 +11,7 @@
 #include "core/text/text_helpers.h"
 #include "core/text/token_readers.h"
 #include "draw/draw_window.h"
+#include "export/export_defaults.h"
 #include "export/export_options_window.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/option_keys.h"
@@ -76,9 +77,16 @@ void ReadRowLine(SettingsWindows& w, const IniRow& r, const std::string& line, s
     if (r.owner == IniOwner::Draw && w.Draw != nullptr &&
         w.Draw->ReadDrawKey(std::string(r.key), line, p))
         return;
-    if (r.owner == IniOwner::Export && w.Export != nullptr &&
-        w.Export->ReadExportKey(std::string(r.key), line, p))
-        return;
+    if (r.owner == IniOwner::Export) {
+        // The value: the rest of the line after the one separator that
+        // ended the key (p is the separator's position, counted from 1).
+        const std::string key(r.key);
+        const std::string value = p <= line.size() ? line.substr(p) : std::string();
+        if (w.ExportValues != nullptr && ReadExportDefaultsKey(*w.ExportValues, key, value))
+            return;
+        if (w.Export != nullptr && w.Export->ReadGeometryKey(key, value))
+            return;
+    }
     std::string value;
     switch (r.form) {
     case IniForm::Palette:
@@ -265,11 +273,11 @@ bool LoadExportDefaults(SettingsWindows& w, const std::string& path) {
         if (!probe.Open(path, TextEncoding::Ansi))
             return false;
     }
-    if (w.Export != nullptr)
-        w.Export->ResetExportFlags();
+    if (w.ExportValues != nullptr)
+        ResetExportFlags(*w.ExportValues);
     const bool ok = ReadOwnedRows(w, path, {IniOwner::Export});
-    if (w.Export != nullptr)
-        w.Export->FinishLoading();
+    if (w.ExportValues != nullptr)
+        w.ExportValues->Changed();
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include "core/report/report_services.h"
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
+#include "export/export_defaults.h"
 #include "export/export_options_window.h"
 #include "mainwindow/ini_key_table.h"
 #include "mainwindow/menus/user_programs.h"
@@ -60,9 +61,10 @@ void WriteRow(SettingsWindows& w, TextFileWriter& file, const IniRow& r) {
             return;
         }
     }
-    if (r.owner == IniOwner::Export && w.Export != nullptr) {
+    if (r.owner == IniOwner::Export) {
         std::vector<std::string> lines;
-        if (w.Export->ExportKeyLines(key, lines)) {
+        if ((w.ExportValues != nullptr && ExportDefaultsKeyLines(*w.ExportValues, key, lines)) ||
+            (w.Export != nullptr && w.Export->GeometryKeyLines(key, lines))) {
             for (const auto& line : lines)
                 file.WriteLine(line);
             return;

@@ -4,12 +4,14 @@
 // before each picture of a series.
 #include "draw/draw_fixture.h"
 #include "export/eps_render.h"
-#include "export/export_options_window.h"
+#include "export/export_defaults.h"
 #include "export/picture_export.h"
+#include "mainwindow/settings_file.h"
 #include "platform/textfile.h"
 #include "svg_tools.h"
 
 #include <array>
+#include <fstream>
 #include <limits>
 
 namespace vanzo {
@@ -19,8 +21,8 @@ class PictureExportTest : public DrawTest {
 protected:
     void SetUp() override {
         DrawTest::SetUp();
-        options.Edit1.Text = Path("shapes.cfg");
-        form.ExportOptions = &options;
+        options.shapesFile = Path("shapes.cfg");
+        form.ExportValues = &options;
         s.Export_Dir = folder;
     }
     // Four vertices of distinct colours at the quarter points of the layout.
@@ -50,7 +52,7 @@ protected:
         dialogs.AddAnswer(answer);
         form.X.EPSPS1.OnClick();
     }
-    TForm10 options{s};
+    ExportDefaults options;
 };
 
 TEST(PictureExportNames, EpsNamesGetTheirKindsExtension) {
@@ -124,7 +126,7 @@ TEST_F(PictureExportTest, PageKindsSetSizeBoxAndProlog) {
     FourVertices();
     form.Width = 400;
     form.Height = 300;
-    options.Edit3.Text = "7"; // left margin
+    options.borderLeft = "7";
     ExportFromMenu(Path("clip.eps") + "\t2");
     EXPECT_EQ(s.EpsFilter, 2);
     const std::string clip = ReadBytes(Path("clip.eps"));
@@ -277,6 +279,35 @@ TEST_F(PictureExportTest, SvgFromTheMenuWritesAWellFormedPictureAndItsPage) {
     if (!HaveProgram("xmllint"))
         GTEST_SKIP() << "xmllint is not installed";
     EXPECT_EQ(XmlLintErrors(path), "");
+}
+
+// Without the export options window, the defaults a settings file gives
+// reach the picture: the vertices' interior colour and the SVG tooltip
+// groups.
+TEST_F(PictureExportTest, SettingsFileDefaultsReachThePictureWithoutTheWindow) {
+    Placed({{0.25, 0.25}, {0.75, 0.75}});
+    auto svg = [this](const std::string& name) {
+        dialogs.AddAnswer(Path(name) + "\t2");
+        form.X.General1.OnClick();
+        return ReadBytes(Path(name));
+    };
+    auto groups = [](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find("<g>\r\n"); at != std::string::npos;
+             at = text.find("<g>\r\n", at + 1))
+            ++n;
+        return n;
+    };
+    const std::string before = svg("before.svg");
+    EXPECT_EQ(before.find("fill:rgb(255,0,0)"), std::string::npos);
+    const std::string ini = Path("export.ini");
+    std::ofstream(ini, std::ios::binary) << "Form10.ic Red\r\nForm10.SVGTitlesVertices\r\n";
+    SettingsWindows settings(s);
+    settings.ExportValues = &options;
+    ASSERT_TRUE(LoadExportDefaults(settings, ini));
+    const std::string after = svg("after.svg");
+    EXPECT_NE(after.find("fill:rgb(255,0,0)"), std::string::npos);
+    EXPECT_EQ(groups(after), groups(before) + 2); // one group per vertex
 }
 
 // True when no number in the text runs longer than 20 characters, and none

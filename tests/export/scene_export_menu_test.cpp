@@ -1,6 +1,6 @@
 #include "draw/scene_export_menu.h"
 
-#include "platform/ui/controls.h"
+#include "export/export_defaults.h"
 
 #include "scene_fixture.h"
 
@@ -11,7 +11,7 @@ class SceneMenuTest : public SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        form.ExportOptionsWindow = &options;
+        form.ExportValues = &options;
         Labelled({{0.2, 0.3, 0.4}, {0.6, 0.7, 0.8}});
         s.Export_Dir = "/nowhere";
     }
@@ -21,18 +21,15 @@ protected:
             out.push_back(r.caption + "|" + r.text);
         return out;
     }
-    Form options{"Form10"};
-    Edit size{options, "Edit11"};
-    Edit width{options, "Edit12"};
-    Edit background{options, "Edit6"};
+    ExportDefaults options;
 };
 
 // VRML and X3D take the sizes and the background of the export options;
 // the chosen file's folder becomes the export folder.
 TEST_F(SceneMenuTest, ScenesFromTheMenu) {
-    size.Text = "2";
-    width.Text = "0.5";
-    background.Text = "Red";
+    options.vertexSize = "2";
+    options.sceneLineWidth = "0.5";
+    options.backColor1 = "Red";
     dialogs.AddAnswer(Path("a"));
     form.X.VRML1.OnClick();
     EXPECT_EQ(LastLog(), "E 1 VRML 0 0 0 \"" + Path("a.wrl") + "\" 2.000 0.500");

@@ -182,6 +182,32 @@ TEST_F(HeadlessFiles, SettingsFileOnTheCommandLineSetsTheOptions) {
     EXPECT_EQ(Read("vanzo.ini"), "Form9.CheckBox12\r\n");
 }
 
+// The export defaults a settings file on the command line gives reach the
+// pictures of the run: the vertices' interior colour and the SVG tooltip
+// groups; without it the defaults hold.
+TEST_F(HeadlessFiles, SettingsFileOnTheCommandLineSetsTheExportDefaults) {
+    Write("in.net", "*Vertices 2\r\n1 \"a\" 0.2 0.2 0.5\r\n2 \"b\" 0.8 0.8 0.5\r\n");
+    const std::string job = Write("job.log", "N 1 RDN \"in.net\" (2)\r\nE 1 DRAW 0 0 0 0 0\r\n"
+                                             "E 1 SVG 0 0 0 0 0 \"pic.svg\" 1 0\r\n");
+    std::ostringstream err;
+    ASSERT_EQ(RunHeadless({job}, nullptr, err), 0) << err.str();
+    const std::string plain = Read("pic.svg");
+    ASSERT_NE(plain.find("<svg"), std::string::npos);
+    EXPECT_EQ(plain.find("fill:rgb(255,0,0)"), std::string::npos);
+    const std::string ini = Write("export.ini", "Form10.ic Red\r\nForm10.SVGTitlesVertices\r\n");
+    ASSERT_EQ(RunHeadless({ini, job}, nullptr, err), 0) << err.str();
+    const std::string set = Read("pic.svg");
+    EXPECT_NE(set.find("fill:rgb(255,0,0)"), std::string::npos);
+    auto groups = [](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find("<g>"); at != std::string::npos;
+             at = text.find("<g>", at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(groups(set), groups(plain) + 2); // one for each vertex
+}
+
 // A save that fails says so, is not logged, and fails the macro and the run.
 TEST_F(HeadlessFiles, FailedSavesGiveOneAndAreNotLogged) {
     Write("a.net", "*Vertices 2\n*Arcs\n1 2\n");

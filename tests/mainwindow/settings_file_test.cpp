@@ -3,6 +3,7 @@
 
 #include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
+#include "export/export_defaults.h"
 #include "mainwindow/ini_key_table.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -121,11 +122,17 @@ TEST_F(SettingsFileTest, FileWithEverySettingChangedRoundTripsWithoutWindows) {
 TEST_F(SettingsFileTest, FileWithEverySettingChangedRoundTripsThroughTheMainWindow) {
     Session s;
     MainModel main;
+    ExportDefaults exportValues;
     SettingsWindows w(s);
     w.Main = &main;
     w.Remembered = &main.Remembered;
+    w.ExportValues = &exportValues;
     const std::string text = EveryRowChanged();
     EXPECT_EQ(RoundTrip(w, text), text);
+    EXPECT_EQ(exportValues.interiorColor, "247.5");
+    EXPECT_EQ(exportValues.shape, 370);
+    EXPECT_FALSE(exportValues.overwriteShapes);
+    EXPECT_TRUE(exportValues.straightLinesOnly);
     EXPECT_FALSE(main.Free1.Checked);
     EXPECT_TRUE(main.IncludeLoops1.Checked);
     EXPECT_FALSE(main.Druginet.Visible);

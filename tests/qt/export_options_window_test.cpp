@@ -24,7 +24,8 @@ namespace {
 TEST(ExportOptionsWindowQt, FieldsOpenTheColourListThatFillsThem) {
     TestApp();
     Session s;
-    TForm10 f(s);
+    ExportDefaults values;
+    TForm10 f(s, values);
     TForm13 colors;
     f.ColorList = &colors;
     QtRenderer renderer;
