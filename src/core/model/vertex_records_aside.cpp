@@ -29,22 +29,29 @@ void VertexRecordsAside::Make() {
             made_.notify_all();
         });
     } catch (...) {
+        // Below every vertex number, so that no waiter takes a record that
+        // was not made; the waiters find the failure.
         failure_ = std::current_exception();
         failed_.store(true, std::memory_order_release);
+        made_.store(-1, std::memory_order_release);
+        made_.notify_all();
+        return;
     }
-    // Every waiter wakes, also when the network has no vertex or the making stopped.
+    // Every waiter wakes, also when the network has no vertex.
     made_.store(std::numeric_limits<vint>::max(), std::memory_order_release);
     made_.notify_all();
 }
 
 void VertexRecordsAside::WaitLonger(vint v) {
-    for (vint now = made_.load(std::memory_order_acquire); now < v;
-         now = made_.load(std::memory_order_acquire)) {
+    for (;;) {
+        const vint now = made_.load(std::memory_order_acquire);
+        if (failed_.load(std::memory_order_acquire))
+            std::rethrow_exception(failure_);
+        if (now >= v)
+            return;
         PassMessagesWhenDue();
         made_.wait(now, std::memory_order_acquire);
     }
-    if (failed_.load(std::memory_order_acquire))
-        std::rethrow_exception(failure_);
 }
 
 void VertexRecordsAside::Finish() {
