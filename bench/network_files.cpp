@@ -2,7 +2,9 @@
 // igraph's reader and writer of the same format, on the same generated files
 // of 1,000,000 vertices and 10,000,000 arcs, one plain and one with vertex
 // labels and coordinates. Prints the wall and processor times and the ratios
-// both ways.
+// both ways. Each file is read twice in one process: "again" is the second
+// read, in memory the first has just freed, which the host already backs, so
+// it shows the reader's own cost without the first touch of fresh pages.
 //
 // Allowed two or more processors (taskset -c 6,7), the program generates the
 // files once and runs the work in processes of its own (itself again, no
@@ -51,6 +53,8 @@ const std::int64_t Arcs = BenchSizeFromEnv("VANZO_BENCH_ARCS", 10000000);
 
 // The files of a run that the parent process generated and removes.
 const char* const FolderVariable = "VANZO_BENCH_FILES_FOLDER";
+// The key of the second read in one process ends so.
+const char* const AgainSuffix = " again";
 
 struct Files {
     std::string folder, plain, labelled;
@@ -120,34 +124,46 @@ double ProcessorNow() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// Runs work once and keeps its wall and processor seconds under key; gives
+// the wall seconds.
+template <class Work> double TimeOnce(const std::string& key, Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    const double processor = ProcessorNow();
+    work();
+    const double s =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Seconds()[key] = s;
+    ProcessorSeconds()[key] = ProcessorNow() - processor;
+    return s;
+}
+
 template <class Work> void Timed(benchmark::State& state, const std::string& key, Work work) {
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double processor = ProcessorNow();
-        work();
-        const double s =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(s);
-        Seconds()[key] = s;
-        ProcessorSeconds()[key] = ProcessorNow() - processor;
-    }
+    for (auto _ : state)
+        state.SetIterationTime(TimeOnce(key, work));
 }
 
 const std::string& Path(bool labels) {
     return labels ? TheFiles().labelled : TheFiles().plain;
 }
 
+// The read is timed twice: first as it comes, then again at once after the
+// first network is gone, in the memory that read has just given back.
 void VanzoRead(benchmark::State& state) {
     const bool labels = state.range(0) != 0;
     const std::string& path = Path(labels);
-    Timed(state, std::string("read ") + (labels ? "labelled" : "plain") + " vanzo", [&] {
+    const std::string key = std::string("read ") + (labels ? "labelled" : "plain") + " vanzo";
+    const auto read = [&] {
         Session s;
         std::uint8_t kind = 0;
         vint n1 = 0;
         if (!ReadNetworkFile(s, path, kind, n1, NetworkFileSettings{}))
             state.SkipWithError("not read");
         benchmark::DoNotOptimize(s.CurrentNetwork);
-    });
+    };
+    for (auto _ : state) {
+        state.SetIterationTime(TimeOnce(key, read));
+        TimeOnce(key + AgainSuffix, read);
+    }
 }
 
 void VanzoWrite(benchmark::State& state) {
@@ -210,6 +226,26 @@ void Register() {
     }
 }
 
+// A ratio printed: its name and the keys of Vanzo's and igraph's times.
+struct Ratio {
+    std::string name, vanzo, igraph;
+};
+
+// Reading and writing each file; the second read beside the first, against
+// igraph's one read.
+std::vector<Ratio> Ratios() {
+    std::vector<Ratio> ratios;
+    for (const char* op : {"read", "write"})
+        for (const char* file : {"plain", "labelled"}) {
+            const std::string base = std::string(op) + " " + file;
+            ratios.push_back({base, base + " vanzo", base + " igraph"});
+            if (std::string(op) == "read")
+                ratios.push_back(
+                    {base + AgainSuffix, base + " vanzo" + AgainSuffix, base + " igraph"});
+        }
+    return ratios;
+}
+
 } // namespace
 
 namespace {
@@ -222,20 +258,17 @@ void RunHere(int argc, char** argv, bool machineLines) {
     TheFiles();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::printf("\n%-28s %10s %12s\n", "", "seconds", "processor s");
+    std::printf("\n%-34s %10s %12s\n", "", "seconds", "processor s");
     for (const auto& [key, s] : Seconds())
-        std::printf("%-28s %10.3f %12.3f\n", key.c_str(), s, ProcessorSeconds()[key]);
-    for (const char* op : {"read", "write"})
-        for (const char* file : {"plain", "labelled"}) {
-            const std::string base = std::string(op) + " " + file;
-            const auto v = Seconds().find(base + " vanzo");
-            const auto i = Seconds().find(base + " igraph");
-            if (v != Seconds().end() && i != Seconds().end())
-                std::printf("%-14s igraph / Vanzo = %.2f, Vanzo / igraph = %.3f (processor %.3f)\n",
-                            base.c_str(), i->second / v->second, v->second / i->second,
-                            ProcessorSeconds()[base + " vanzo"] /
-                                ProcessorSeconds()[base + " igraph"]);
-        }
+        std::printf("%-34s %10.3f %12.3f\n", key.c_str(), s, ProcessorSeconds()[key]);
+    for (const Ratio& r : Ratios()) {
+        const auto v = Seconds().find(r.vanzo);
+        const auto i = Seconds().find(r.igraph);
+        if (v != Seconds().end() && i != Seconds().end())
+            std::printf("%-20s igraph / Vanzo = %.2f, Vanzo / igraph = %.3f (processor %.3f)\n",
+                        r.name.c_str(), i->second / v->second, v->second / i->second,
+                        ProcessorSeconds()[r.vanzo] / ProcessorSeconds()[r.igraph]);
+    }
     if (machineLines)
         for (const auto& [key, s] : Seconds())
             std::printf("time %s %.6f %.6f\n", key.c_str(), s, ProcessorSeconds()[key]);
@@ -346,25 +379,23 @@ int main(int argc, char** argv) {
                         cores > 1 ? ("," + std::to_string(cpus[1])).c_str() : "",
                         LoadAverage().c_str());
             for (const auto& [key, t] : *times)
-                std::printf("  %-26s %10.3f s %10.3f processor s\n", key.c_str(), t.first,
+                std::printf("  %-32s %10.3f s %10.3f processor s\n", key.c_str(), t.first,
                             t.second);
-            for (const char* op : {"read", "write"})
-                for (const char* file : {"plain", "labelled"}) {
-                    const std::string base = std::string(op) + " " + file;
-                    const auto v = times->find(base + " vanzo");
-                    const auto i = times->find(base + " igraph");
-                    if (v == times->end() || i == times->end())
-                        continue;
-                    wall[cores][base].push_back(v->second.first / i->second.first);
-                    processor[cores][base].push_back(v->second.second / i->second.second);
-                }
+            for (const Ratio& r : Ratios()) {
+                const auto v = times->find(r.vanzo);
+                const auto i = times->find(r.igraph);
+                if (v == times->end() || i == times->end())
+                    continue;
+                wall[cores][r.name].push_back(v->second.first / i->second.first);
+                processor[cores][r.name].push_back(v->second.second / i->second.second);
+            }
         }
     std::printf("\nVanzo / igraph, least / median / largest of %lld run(s); load average %s\n",
                 static_cast<long long>(runs), LoadAverage().c_str());
     for (std::size_t cores : {std::size_t{1}, std::size_t{2}})
         for (const auto& [base, r] : wall[cores]) {
             const auto& p = processor[cores][base];
-            std::printf("%zu processor(s) %-14s wall %.3f / %.3f / %.3f   processor %.3f / %.3f / "
+            std::printf("%zu processor(s) %-20s wall %.3f / %.3f / %.3f   processor %.3f / %.3f / "
                         "%.3f\n",
                         cores, base.c_str(), *std::min_element(r.begin(), r.end()), Median(r),
                         *std::max_element(r.begin(), r.end()),

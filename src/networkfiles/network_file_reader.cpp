@@ -8,6 +8,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/memory_check.h"
 #include "core/frame/session.h"
+#include "core/model/vertex_records_aside.h"
 #include "core/text/ascii_text.h"
 #include "core/text/number_text.h"
 #include "core/text/strict_numbers.h"
@@ -47,6 +48,9 @@ constexpr std::size_t MaxReaderThreads = 4;
 // After a block read that stopped within this many lines, as many lines are
 // read one at a time.
 constexpr std::int64_t ShortBlockLines = 1000;
+// With two or more usable processors the default vertex records of a network
+// this large are made on a thread of their own while the vertex lines are read.
+constexpr vint RecordsAsideFrom = 65536;
 
 // Why a read stopped before its end.
 struct ReadFailure {
@@ -78,6 +82,12 @@ private:
     bool Decode() const { return !in_.TextFileUtf8; }
     void CloseInput() { in_.Close(); }
     void EndFrame() { s_.Hooks.End(); }
+    void FinishRecords() {
+        if (records_) {
+            records_->Finish();
+            records_.reset();
+        }
+    }
 
     Session& s_;
     ObjectFileInput& in_;
@@ -101,6 +111,8 @@ private:
     bool linesWithinMode_ = false;
     net1* net_ = nullptr;
     std::unique_ptr<PendingLines> pending_;
+    // The default vertex records being made aside, until the vertex lines end.
+    std::unique_ptr<VertexRecordsAside> records_;
     VertexDescriptions descriptions_;
     VertexLineFields fields_;
     KetraCount ketra_;
@@ -275,6 +287,8 @@ bool NetworkReader::VertexLine(std::string_view line) {
         return false;
     }
     ReadVertexLineFields(line, p, Decode(), fields_);
+    if (records_)
+        records_->Wait(v);
     datav& d = *net_->vd[v];
     d.id = fields_.hasLabelItem ? std::move(fields_.label) : token;
     d.x = fields_.x;
@@ -383,6 +397,8 @@ bool NetworkReader::MatrixSection() {
 bool NetworkReader::ReadBody() {
     const bool readVertices = FullVertexData && settings_.ReadSaveVertexLabels;
     while (!failed_) {
+        if (records_ && section_ != SectionVertices)
+            FinishRecords();
         if (section_ >= SectionArcs && section_ <= SectionEdgesList && lineCounter_ >= blocksFrom_)
             ReadDataLineBlocks();
         if (!in_.ReadLine())
@@ -417,6 +433,7 @@ bool NetworkReader::ReadBody() {
             break;
         }
     }
+    FinishRecords();
     if (!failed_) {
         // The blocks' large buffer is not needed while the lines are linked.
         in_.File.ShrinkBuffer();
@@ -496,7 +513,13 @@ bool NetworkReader::Run(std::uint8_t& kind, vint& n1) {
 
     in_.LineBuffer.clear();
     net1* previousCurrent = s_.CurrentNetwork;
-    NewCurrentNetwork(s_, n_, n1_);
+    if (FullVertexData && settings_.ReadSaveVertexLabels && n_ >= RecordsAsideFrom &&
+        TeamSize(2) >= 2) {
+        NewNetwork(s_, s_.CurrentNetwork, n_, n1_);
+        records_ = std::make_unique<VertexRecordsAside>(*s_.CurrentNetwork);
+    } else {
+        NewCurrentNetwork(s_, n_, n1_);
+    }
     net_ = s_.CurrentNetwork;
     pending_ = std::make_unique<PendingLines>(s_, *net_);
     ReadBody();

@@ -3,6 +3,7 @@
 #include "networkfiles/network_file_reader.h"
 #include "platform/scripted_dialogs.h"
 #include "support/net_file_fixture.h"
+#include "support/pinned_processors.h"
 
 #include <sys/stat.h>
 #include <tuple>
@@ -192,6 +193,85 @@ TEST_F(ReaderTest, VertexLines) {
     EXPECT_DOUBLE_EQ(V(7).y, 0.1);
     EXPECT_EQ(V(7).z, 0.5);
     EXPECT_EQ(*V(7).opis, " x 9");
+}
+
+// The vertices of a large network with vertex lines, as text: label,
+// coordinates and description of each, and whether it shares its
+// description with the vertex before.
+std::vector<std::string> VertexRows(const net1& net) {
+    std::vector<std::string> rows;
+    for (vint v = 1; v <= net.dimen; ++v) {
+        const datav& d = *net.vd[v];
+        std::string row = d.id + "|" + std::to_string(d.x) + "|" + std::to_string(d.y) + "|" +
+                          std::to_string(d.z) + "|" + *d.opis;
+        for (double k : d.koord)
+            row += "|" + std::to_string(k);
+        if (v > 1 && d.opis == net.vd[v - 1]->opis)
+            row += "|shared";
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// With two or more usable processors the default records of a large network
+// are made on a thread of their own while its vertex lines are read: the
+// network is the one read on one processor, vertex lines in any order, and
+// a wrong vertex line still leaves no network.
+TEST_F(ReaderTest, LargeVertexSectionsReadAlikeOnOneAndTwoProcessors) {
+    const vint n = 70000;
+    // The upper half first, so that the first lines wait for most records;
+    // every third vertex has no line and keeps its default record.
+    std::string text = "*Vertices " + std::to_string(n) + "\n";
+    for (vint half : {1, 0})
+        for (vint v = half * n / 2 + 1; v <= (half + 1) * n / 2; ++v) {
+            if (v % 3 == 0)
+                continue;
+            text += std::to_string(v) + " \"a" + std::to_string(v) + "\" 0." +
+                    std::to_string(v % 97) + " 0.25";
+            if (v % 5 == 0)
+                text += " 0.75 0.5 0.125 box";
+            else if (v % 7 == 0)
+                text += " 0.3 ellipse";
+            text += "\n";
+        }
+    text += "*Arcs\n1 2\n70000 5 2\n*Edges\n3 3\n";
+    const std::string bad = "*Vertices " + std::to_string(n) + "\n69999 \"x\"\n" +
+                            std::to_string(n + 1) + " \"y\"\n1 \"z\"\n";
+
+    std::vector<std::string> vertices;
+    std::vector<LineRow> rows;
+    for (const int processors : {1, 2, PinnedProcessors::Allowed()}) {
+        SCOPED_TRACE(std::to_string(processors) + " processors");
+        if (processors > PinnedProcessors::Allowed())
+            continue;
+        const PinnedProcessors pinned(processors);
+        ASSERT_TRUE(Read("large.net", text));
+        const net1& net = Net();
+        EXPECT_EQ(V(1).id, "a1");
+        EXPECT_EQ(V(3).id, "v3");
+        EXPECT_EQ(*V(3).opis, "");
+        EXPECT_DOUBLE_EQ(V(35).x, 0.35);
+        EXPECT_EQ(V(35).koord, (std::vector<double>{0.5, 0.125}));
+        EXPECT_EQ(*V(35).opis, " box");
+        EXPECT_EQ(*V(14).opis, " ellipse");
+        if (vertices.empty()) {
+            vertices = VertexRows(net);
+            rows = NetworkFileReaderLines(net);
+        } else {
+            EXPECT_EQ(VertexRows(net), vertices);
+            EXPECT_EQ(NetworkFileReaderLines(net), rows);
+        }
+        EXPECT_EQ(rows.size(), 3u);
+
+        const net1* before = s.CurrentNetwork;
+        const int networks = NetworkCount();
+        warnings.clear();
+        EXPECT_FALSE(Read("bad.net", bad));
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_EQ(warnings[0], "Vertex number too large or too small (70001)!");
+        EXPECT_EQ(s.CurrentNetwork, before);
+        EXPECT_EQ(NetworkCount(), networks);
+    }
 }
 
 TEST_F(ReaderTest, EqualDescriptionsShareOneString) {

@@ -127,7 +127,8 @@ void ClearAdjacency(net1& net) {
     std::fill(net.vd.begin(), net.vd.end(), nullptr);
 }
 
-void SetDefaultVertexData(net1& net, const std::string& description) {
+void MakeDefaultVertexRecords(net1& net, const std::string& description,
+                              const std::function<void(vint)>& made) {
     if (!FullVertexData)
         return;
     auto shared = std::make_shared<std::string>(description);
@@ -135,14 +136,19 @@ void SetDefaultVertexData(net1& net, const std::string& description) {
     std::optional<VertexRecordPool> pool;
     if (net.dimen >= PooledRecordsFrom)
         pool.emplace();
-    // A million records take a second or more: the windows stay live.
     for (vint v = 1; v <= net.dimen; ++v) {
-        KeepMessagesFlowing();
         datavp record = pool ? PooledVertexRecord() : std::make_shared<datav>();
         record->id = VertexName(v);
         record->opis = shared;
         net.vd[v] = std::move(record);
+        if (v % DefaultRecordsStep == 0 || v == net.dimen)
+            made(v);
     }
+}
+
+void SetDefaultVertexData(net1& net, const std::string& description) {
+    // A million records take a second or more: the windows stay live.
+    MakeDefaultVertexRecords(net, description, [](vint) { PassMessagesWhenDue(); });
 }
 
 void NewCurrentNetwork(ObjectStore& s, vint n, vint firstModeSize) {

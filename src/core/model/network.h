@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -149,6 +150,12 @@ void NewNetwork(ObjectStore& s, net1*& net, vint n, vint firstModeSize);
 void ClearAdjacency(net1& net);
 // Standard edition only: default records "v1".."vn" sharing one description text.
 void SetDefaultVertexData(net1& net, const std::string& description);
+// The same, calling made(v) after the record of v when v is a multiple of
+// DefaultRecordsStep and after the last record, on whatever thread runs it;
+// made lets the messages through or not (a thread of its own must not).
+inline constexpr vint DefaultRecordsStep = 1024;
+void MakeDefaultVertexRecords(net1& net, const std::string& description,
+                              const std::function<void(vint)>& made);
 void NewCurrentNetwork(ObjectStore& s, vint n, vint firstModeSize);
 
 // Adds a line from `from` to `to`. With an empty label text the line takes
