@@ -112,7 +112,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             ctx.services.ExitProgram();
     } else if (word == ScalarsDirective) {
         RepeatLastCommand(ctx, true, false);
-    } else if (word == "MEMORYSTATUS") {
+    } else if (word == MemoryStatusDirective) {
         if (ctx.services.MemoryStatus)
             ctx.services.MemoryStatus();
     } else if (word == WaitDirective) {

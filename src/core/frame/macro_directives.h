@@ -13,6 +13,8 @@ inline constexpr std::string_view EmptyReportDirective = "EMPTYREPORT";
 inline constexpr std::string_view SaveReportDirective = "SAVEREPORT";
 inline constexpr std::string_view ScalarsDirective = "SCALARS";
 inline constexpr std::string_view MessageDirective = "MSG";
+// The memory report of Info > Memory.
+inline constexpr std::string_view MemoryStatusDirective = "MEMORYSTATUS";
 // The message text that writes today's date and the time of day to the
 // Report instead of itself.
 inline constexpr std::string_view TimeMessage = "TIME";
