@@ -141,7 +141,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
         if (ctx.services.DrawWindow != nullptr)
             ctx.services.DrawWindow->Options.GivenZ = UpperCase(t2) != "OFF";
         AppendLogLine(s, line);
-    } else if (word == "LOADINI") {
+    } else if (word == LoadIniDirective) {
         const std::string name = FileNameFromColumn(line, 9);
         if (ctx.services.LoadIni)
             out.ok = ctx.services.LoadIni(name);
@@ -149,7 +149,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             LoadReportWindowSettings(*report, name);
         if (out.ok)
             AppendLogLine(s, line);
-    } else if (word == "SAVEINI") {
+    } else if (word == SaveIniDirective) {
         out.ok = !ctx.services.SaveIni || ctx.services.SaveIni(FileNameFromColumn(line, 9));
         if (out.ok)
             AppendLogLine(s, line);
