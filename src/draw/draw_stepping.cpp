@@ -10,6 +10,7 @@
 #include "core/text/number_text.h"
 #include "draw/draw_window.h"
 #include "layout/energy_layouts.h"
+#include "layout/layout_transform_commands.h"
 #include "layout/layout_transforms.h"
 
 #include <cmath>
@@ -350,10 +351,10 @@ void TForm8::FishEyeMousePress(int x, int y) {
                 FishEyeCartesian(s_, ZoomWindow, a, cx, cy);
             else
                 FishEyePolar(s_, ZoomWindow, a, cx, cy);
-            AppendLogLine(s_, (cartesian ? FisheyecartECode : FisheyepolarECode)
-                                      .Head(IntToString(net->oznaka_tabele)) +
-                                  Remembered.FishEyeAmount + " " + RealToString(cx, 0, 5) + " " +
-                                  RealToString(cy, 0, 5));
+            // The amount as it was typed, where the line's run writes it with
+            // 5 decimals.
+            AppendLogLine(
+                s_, FishEyeLine(cartesian, net->oznaka_tabele, Remembered.FishEyeAmount, cx, cy));
             SavedX.clear();
         } else {
             for (vint i = 1; i <= net->dimen; ++i) {

@@ -73,12 +73,16 @@ template <bool Cartesian> bool RunFishEye(CommandRun& r, std::span<const double>
         FishEyeCartesian(r.s, Zoom(r), v[0], v[1], v[2]);
     else
         FishEyePolar(r.s, Zoom(r), v[0], v[1], v[2]);
-    const CommandCode& code = Cartesian ? FisheyecartECode : FisheyepolarECode;
-    AppendLogLine(r.s, code.Head(IntToString(r.s.CurrentNetwork->oznaka_tabele)) +
-                           RealToString(v[0], 0, 5) + " " + RealToString(v[1], 0, 5) + " " +
-                           RealToString(v[2], 0, 5));
+    AppendLogLine(r.s, FishEyeLine(Cartesian, r.s.CurrentNetwork->oznaka_tabele,
+                                   RealToString(v[0], 0, 5), v[1], v[2]));
     return true;
 }
+std::string FishEyeLine(bool cartesian, std::int64_t network, std::string_view amount, double x,
+                        double y) {
+    return (cartesian ? FisheyecartECode : FisheyepolarECode).Head(IntToString(network)) +
+           std::string(amount) + " " + RealToString(x, 0, 5) + " " + RealToString(y, 0, 5);
+}
+
 template bool RunFishEye<true>(CommandRun&, std::span<const double>);
 template bool RunFishEye<false>(CommandRun&, std::span<const double>);
 

@@ -8,6 +8,10 @@
 #include "core/frame/command_definition.h"
 #include "core/frame/log_codes.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace vanzo {
 
 template <void (*Move)(CommandRun&)> bool RunLayoutMove(CommandRun& r, std::span<const double>) {
@@ -147,6 +151,11 @@ inline constexpr CommandDefinition ResizeClusterAreasCommand{
 // Transform > FishEye items ask them in their own dialog with a preview
 // (TForm8::AskFishEye).
 template <bool Cartesian> bool RunFishEye(CommandRun& r, std::span<const double> values);
+// The lens's log line for network `network`: the amount as the caller writes
+// it (the run with 5 decimals, the Draw window's click as it was typed), the
+// focus with 5 decimals.
+std::string FishEyeLine(bool cartesian, std::int64_t network, std::string_view amount, double x,
+                        double y);
 inline constexpr CommandParam FishEyeParams[] = {
     {.kind = ParamKind::Real, .ranged = false, .lineArg = 0},
     {.kind = ParamKind::Real, .ranged = false, .lineArg = 1},

@@ -5,8 +5,7 @@
 #include "core/frame/log_line.h"
 #include "core/frame/macro_directives.h"
 #include "core/frame/session.h"
-#include "core/frame/window_text_saves.h"
-#include "core/report/report_date_time.h"
+#include "core/report/report_directives.h"
 #include "core/report/report_window.h"
 #include "core/text/number_text.h"
 #include "core/text/text_case.h"
@@ -112,7 +111,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             ctx.services.ExitProgram();
     } else if (word == ScalarsDirective) {
         RepeatLastCommand(ctx, true, false);
-    } else if (word == "MEMORYSTATUS") {
+    } else if (word == MemoryStatusDirective) {
         if (ctx.services.MemoryStatus)
             ctx.services.MemoryStatus();
     } else if (word == WaitDirective) {
@@ -125,11 +124,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
         else
             AppendLogLine(s, EmptyReportDirective);
     } else if (word == SaveReportDirective) {
-        const std::string name = FileNameFromColumn(line, 12);
-        out.ok = s.Report == nullptr ||
-                 SaveWindowText(s, s.Report->ReportForm(), s.Report->ReportMemo().Lines, name);
-        if (out.ok)
-            AppendLogLine(s, SaveReportLine(name));
+        out.ok = SaveReportAs(s, FileNameFromColumn(line, 12));
     } else if (word == "EXCEL") {
         // The program named on the line is never started: the spreadsheet
         // program located in the Tools menu opens the file. One that does
@@ -146,7 +141,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
         if (ctx.services.DrawWindow != nullptr)
             ctx.services.DrawWindow->Options.GivenZ = UpperCase(t2) != "OFF";
         AppendLogLine(s, line);
-    } else if (word == "LOADINI") {
+    } else if (word == LoadIniDirective) {
         const std::string name = FileNameFromColumn(line, 9);
         if (ctx.services.LoadIni)
             out.ok = ctx.services.LoadIni(name);
@@ -154,7 +149,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
             LoadReportWindowSettings(*report, name);
         if (out.ok)
             AppendLogLine(s, line);
-    } else if (word == "SAVEINI") {
+    } else if (word == SaveIniDirective) {
         out.ok = !ctx.services.SaveIni || ctx.services.SaveIni(FileNameFromColumn(line, 9));
         if (out.ok)
             AppendLogLine(s, line);
@@ -165,12 +160,7 @@ LineOutcome CarryOutLine(MacroContext& ctx, const std::string& line, const RoleO
         counters[static_cast<std::size_t>(word[7] - '1')] =
             std::clamp<std::int64_t>(n, 1, MostRepetitions);
     } else if (word == MessageDirective) {
-        const std::string text = DecodeXmlRefs(FromColumn(line, 5));
-        if (UpperCase(text) == TimeMessage)
-            ReportDateAndTime(s);
-        else
-            ReportLine(s, text);
-        AppendLogLine(s, line);
+        ReportMessage(s, DecodeXmlRefs(FromColumn(line, 5)), line);
     } else if (t1.size() == 1 && std::string_view("NCPESHV").find(t1[0]) != std::string::npos) {
         // A save that failed inside the command (its writer showed why)
         // fails the line as well.

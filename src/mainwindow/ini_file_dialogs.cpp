@@ -1,6 +1,7 @@
 #include "mainwindow/ini_file_dialogs.h"
 
 #include "core/frame/command_frame.h"
+#include "core/frame/macro_directives.h"
 #include "core/frame/session.h"
 #include "mainwindow/settings_file.h"
 #include "objects/object_file_common.h"
@@ -34,7 +35,7 @@ void SaveIniFileDialog(SettingsWindows& w) {
     const auto name = ChooseIniFile(s, true);
     if (!name || !SaveIniFile(w, *name, true))
         return;
-    s.Hooks.Log("SAVEINI \"" + *name + "\"");
+    s.Hooks.Log(FileDirectiveLine(SaveIniDirective, *name));
     s.Export_Dir = FolderOf(*name);
 }
 

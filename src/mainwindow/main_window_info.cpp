@@ -1,6 +1,7 @@
 // The Info menu: the child windows, the memory report and About.
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/macro_directives.h"
 #include "core/report/report_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/memory_report.h"
@@ -83,7 +84,7 @@ void TForm1::ReportMemoryStatus() {
         for (const std::string& l : lines) {
             ReportLine(S(), l);
         }
-        AppendLogLine(S(), "MEMORYSTATUS");
+        AppendLogLine(S(), MemoryStatusDirective);
     }
     ++Item("Memory1").Tag;
 }

@@ -4,13 +4,13 @@
 // File menu's View/Edit, Change Label and Dispose.
 #include "core/frame/input_dialogs.h"
 #include "core/frame/log_codes.h"
-#include "core/frame/log_line.h"
 #include "core/model/object_lists.h"
 #include "core/model/vertex_lists.h"
 #include "core/report/object_combos.h"
 #include "core/text/format_real.h"
 #include "mainwindow/button_pictures.h"
 #include "mainwindow/main_window.h"
+#include "objects/object_edit_commands.h"
 #include "objects/object_name_commands.h"
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
@@ -32,14 +32,6 @@ std::string Num(std::int64_t n) {
 
 // The viewers ask first when an object has more than this many elements.
 constexpr vint ViewWithoutAsking = 1000;
-
-// The title after the member count of a cluster changed: cut after its last
-// "(", then the count and ")".
-std::string TitleWithCount(const std::string& title, vint count) {
-    std::size_t open = title.rfind('(');
-    std::string head = open == std::string::npos ? title + "(" : title.substr(0, open + 1);
-    return head + Num(count) + ")";
-}
 
 void ReplaceFirstItem(ComboBox& selector, const std::string& from, const std::string& to) {
     auto it = std::find(selector.Items.begin(), selector.Items.end(), from);
@@ -244,15 +236,19 @@ void TForm1::DrugivektDblClick() {
 
 namespace {
 
-// Adds number to the cluster once; the log line and the new title follow.
+// Adds number to the cluster once, by the definition its ADDCLS line runs:
+// the member, the cluster's new title and the line (ADDCLSP for a
+// partition's number, which a replay reads as ADDCLS); the selector's item
+// follows the title. A number the cluster holds changes nothing and logs
+// nothing.
 void AddToCluster(Session& s, ComboBox& selector, skupina& cluster, std::int32_t number,
                   const CommandCode& code) {
-    if (!RingAddUnique(cluster.k, number))
+    if (RingContains(cluster.k, number))
         return;
-    ++cluster.dimen;
-    AppendLogLine(s, code.Head(Num(cluster.oznaka_tabele)) + Num(number));
-    std::string old = cluster.vsebina;
-    cluster.vsebina = TitleWithCount(old, cluster.dimen);
+    const std::string old = cluster.vsebina;
+    const double member[] = {static_cast<double>(number)};
+    RunEditFromWindow(s, AddClusterMemberCommand,
+                      code.Head(Num(cluster.oznaka_tabele)) + Num(number), member);
     ReplaceFirstItem(selector, old, cluster.vsebina);
     selector.Owner().Changed();
 }

@@ -3,6 +3,7 @@
 #include "core/base/edition.h"
 #include "core/frame/command_frame.h"
 #include "core/frame/log_line.h"
+#include "core/frame/macro_directives.h"
 #include "core/frame/remembered_values.h"
 #include "core/frame/session.h"
 #include "core/report/report_services.h"
@@ -395,7 +396,7 @@ bool LoadIniFile(SettingsWindows& w, const std::string& path, bool logLine) {
     if (!ok)
         ShowWarning(s, "Cannot open file " + path);
     else if (logLine)
-        s.Hooks.Log("LOADINI \"" + path + "\"");
+        s.Hooks.Log(FileDirectiveLine(LoadIniDirective, path));
     EndCommandWithTime(s);
     if (ok)
         s.Hooks.RecentFile(path);

@@ -407,6 +407,25 @@ TEST(DrawCommandsDrift, SpinLayersAndEigenvaluesItemsKeepTheirOwnSteps) {
         EXPECT_EQ(byMenu, macro.Macro(line));
         EXPECT_EQ(byMenu.log.size(), 1U);
     }
+    // FishEye mode's press keeps the lens at the pointer: the same places as
+    // its line replayed, the line's amount written as it was typed where the
+    // line's run writes it with 5 decimals.
+    for (const auto& [item, word] :
+         {std::pair{"Cartesian2", "FISHEYECART"}, std::pair{"Polar2", "FISHEYEPOLAR"}}) {
+        SCOPED_TRACE(item);
+        World pressed(Net::Ring, Part::None, Perm::None), macro(Net::Ring, Part::None, Perm::None);
+        pressed.Menu(item, "");
+        pressed.d.AddAnswer("yes");
+        pressed.form.FormMouseDown(MouseButton::Left, {}, 100, 80);
+        const Outcome byPress = pressed.Result();
+        ASSERT_EQ(byPress.log.size(), 1U);
+        const std::string head = "E 1 " + std::string(word) + " ";
+        ASSERT_TRUE(byPress.log[0].starts_with(head + "3 ")) << byPress.log[0];
+        const std::string focus = byPress.log[0].substr(head.size() + 2);
+        const Outcome byLine = macro.Macro(byPress.log[0]);
+        EXPECT_EQ(byLine.places, byPress.places);
+        EXPECT_EQ(byLine.log, std::vector<std::string>{head + "3.00000 " + focus});
+    }
     {
         // A lens previewed and not kept is asked again; Cancel then leaves
         // the layout as it was.

@@ -118,6 +118,45 @@ TEST_F(MacroRunnerTest, SaveReportWithAndWithoutQuotes) {
                                                    "SAVEREPORT \"" + b + "\"", "EMPTYREPORT"}));
 }
 
+// The Report window's Save As, Date-Time and Empty Report beside their
+// lines replayed on the same Report: the same Report, the same file and the
+// same log. A failed save logs nothing on either path.
+TEST_F(MacroRunnerTest, ReportMenuReplaysAsItWasLogged) {
+    const std::string file = Path("saved.rep");
+    struct Outcome {
+        std::vector<std::string> report, saved, log;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto outcome = [&] {
+        Outcome o{report.Lines(), ReadLines(file), LogBody()};
+        report.Memo1.Lines = {"r"};
+        std::remove(file.c_str());
+        std::remove(s.LogFileName.c_str());
+        return o;
+    };
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied);
+        report.Memo1.Lines = {"r"};
+        dialogs.AddAnswers({file, Path("no such folder/x.rep")});
+        report.AddTime1Click();
+        report.SaveAs1Click();
+        report.SaveAs1Click();
+        if (emptied)
+            report.ClearReport1Click();
+        const Outcome clicked = outcome();
+        ASSERT_EQ(clicked.saved.size(), 4u);
+        EXPECT_TRUE(clicked.saved[2].starts_with("Date: "));
+        std::vector<std::string> logged = {"MSG TIME", "SAVEREPORT \"" + file + "\""};
+        if (emptied)
+            logged.push_back("EMPTYREPORT");
+        ASSERT_EQ(clicked.log, logged);
+        // One line at a time, without a played file's header in the Report.
+        for (const std::string& line : clicked.log)
+            EXPECT_TRUE(RunMacro(ctx, "", RoleOffsets{}, line)) << line;
+        EXPECT_EQ(outcome(), clicked);
+    }
+}
+
 TEST_F(MacroRunnerTest, RunnerWordsOfOtherWindows) {
     std::vector<std::string> calls;
     ctx.services.LocatedProgram = [&](OutsideProgram p) {

@@ -398,6 +398,43 @@ TEST_F(ObjectTextCommandsDrift, ClusterEditsReplayAsTheyWereLogged) {
     }
 }
 
+// The main window's V and P keys (the current vector's or partition's number
+// added to the current cluster) beside the lines they log, replayed on the
+// same objects: the same members, title and log. A number the cluster holds
+// changes nothing and logs nothing.
+TEST_F(ObjectTextCommandsDrift, SelectorKeysReplayAsTheyWereLogged) {
+    struct Keys {
+        const char* keys; // v: the vector selector's, p: the partition selector's
+        ObjectTextGiven given;
+        const char* title;
+        std::vector<std::string> logged;
+    };
+    const Keys Cases[] = {
+        {"v", ObjectTextGiven::EmptyObjects, "1. Members (1)", {"S 1 ADDCLS 1"}},
+        {"p", ObjectTextGiven::EmptyObjects, "1. Members (1)", {"S 1 ADDCLSP 1"}},
+        {"VpV", ObjectTextGiven::EmptyObjects, "1. Members (1)", {"S 1 ADDCLS 1"}},
+        {"vp", ObjectTextGiven::Objects, "1. Members (2)", {}},
+    };
+    for (const Keys& c : Cases) {
+        SCOPED_TRACE(c.keys);
+        drift::World pressed(0), replayed(0);
+        Worlds(pressed, replayed, c.given);
+        for (const char* k = c.keys; *k != '\0'; ++k) {
+            char key = *k;
+            if (key == 'v' || key == 'V')
+                pressed.f.VectorKeyPress(key);
+            else
+                pressed.f.ClusteringKeyPress(key);
+        }
+        EXPECT_EQ(Result(pressed).cluster, c.title);
+        EXPECT_EQ(Result(pressed).log, c.logged);
+        for (const std::string& line : Result(pressed).log)
+            replayed.Macro(line);
+        EXPECT_EQ(Result(pressed), Result(replayed));
+        EXPECT_TRUE(replayed.d.MessageTexts().empty());
+    }
+}
+
 // The current hierarchy's nodes in preorder, each as its name and type.
 std::vector<std::string> HierarchyNodes(const Session& s) {
     std::vector<std::string> nodes;

@@ -5,7 +5,7 @@
 #include "core/frame/macro_directives.h"
 #include "core/frame/session.h"
 #include "core/frame/window_text_saves.h"
-#include "core/report/report_date_time.h"
+#include "core/report/report_directives.h"
 #include "core/text/number_text.h"
 #include "core/text/token_readers.h"
 #include "platform/dialogs.h"
@@ -68,13 +68,11 @@ void TForm4::SaveAs1Click() {
     std::optional<FileDialogResult> chosen = DialogsOf(s_).SaveFile(request);
     if (!chosen)
         return;
-    if (SaveWindowText(s_, *this, Memo1.Lines, chosen->path))
-        AppendLogLine(s_, SaveReportLine(chosen->path));
+    SaveReportAs(s_, chosen->path);
 }
 
 void TForm4::AddTime1Click() {
-    ReportDateAndTime(s_);
-    AppendLogLine(s_, TimeMessageLine());
+    ReportMessage(s_, TimeMessage, TimeMessageLine());
 }
 
 void TForm4::ClearReport1Click() {
