@@ -21,11 +21,24 @@
 #include "objects/vector_object.h"
 #include "platform/dialogs.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace vanzo {
 
 namespace {
+
+// A line's whole number as a parameter's value. A number beyond what the
+// program's vertex numbers and counts hold stands at the nearest one they
+// hold, so that a run's conversion to them is defined; a range, or the
+// network's size, then refuses it as it refuses any too large number.
+double WholeLineValue(std::int64_t whole) {
+    constexpr std::int64_t Largest =
+        sizeof(vint) == 4 ? std::numeric_limits<std::int32_t>::max() : std::int64_t{1} << 53;
+    return static_cast<double>(std::clamp<std::int64_t>(whole, -Largest, Largest));
+}
 
 clu1* Numbered(clu1* head, std::int64_t number) {
     for (; head != nullptr; head = head->nasl)
@@ -348,9 +361,9 @@ bool RunDefinedLine(MacroCall& c, const CommandDefinition& d) {
             values.push_back(a.truth ? 1 : 0);
         else if (a.kind == ArgKind::Word)
             // A number the line may spell otherwise (lineAsks reads the rest).
-            values.push_back(static_cast<double>(LeadingWholeNumber(a.text)));
+            values.push_back(WholeLineValue(LeadingWholeNumber(a.text)));
         else
-            values.push_back(static_cast<double>(a.whole));
+            values.push_back(WholeLineValue(a.whole));
     }
     const SizedParams sizedParams(c.s, d.params);
     if (d.lineRangesFirst) {

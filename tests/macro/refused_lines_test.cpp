@@ -167,5 +167,28 @@ TEST_F(RefusedLinesTest, TheFramesStopEndsRepetitions) {
     EXPECT_LT(body.size(), 6u);
 }
 
+// A whole number beyond what vertex numbers hold runs as the largest they
+// hold (and the least, negated), not as an undefined conversion.
+TEST_F(RefusedLinesTest, WholeNumbersBeyondTheirTypeRunAsTheLargest) {
+    AddNetwork(4);
+    const std::string largest = sizeof(vint) == 4 ? "2147483647" : "9007199254740992";
+    const struct {
+        std::string beyond, held;
+    } rows[] = {
+        {"N 1 INFOLINERANK 1 99999999999999999999 -99999999999999999999 (4)",
+         "N 1 INFOLINERANK 1 " + largest + " -" + largest + " (4)"},
+        {"N 1 INFOLINERANK 1 3 99999999999 (4)", "N 1 INFOLINERANK 1 3 " + largest + " (4)"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.beyond);
+        const bool ran = RunMacro(ctx, "", RoleOffsets{}, r.beyond);
+        const std::vector<std::string> said = Warnings();
+        dialogs.ClearRecords();
+        EXPECT_EQ(RunMacro(ctx, "", RoleOffsets{}, r.held), ran);
+        EXPECT_EQ(Warnings(), said);
+        dialogs.ClearRecords();
+    }
+}
+
 } // namespace
 } // namespace vanzo
