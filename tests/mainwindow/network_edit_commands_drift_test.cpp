@@ -314,11 +314,13 @@ TEST_F(NetworkEditCommandsDrift, EditsReplayAsTheyWereLogged) {
     EXPECT_TRUE(Result(w).log.empty());
     EXPECT_TRUE(Result(w).shared.lines.empty());
     EXPECT_TRUE(w.d.MessageTexts().empty());
-    // A relation outside 32 bits names no line: the edit is only logged.
+    // A relation outside 32 bits names no line: the edit is only logged,
+    // with the number at the largest a line's whole number holds.
     w.Arc(1, 2, 2);
     w.Macro("E 1 CHVALA [1,2,4294967297 2 -1] (4)");
     EXPECT_EQ(Result(w).shared.lines, std::vector<std::string>{"1 2 r1 2.000000 arc"});
-    EXPECT_EQ(Result(w).log.back(), "E 1 CHVALA [1,2,4294967297 2 -1] (4)");
+    EXPECT_EQ(Result(w).log.back(), sizeof(vint) == 4 ? "E 1 CHVALA [1,2,2147483647 2 -1] (4)"
+                                                      : "E 1 CHVALA [1,2,4294967297 2 -1] (4)");
 }
 
 } // namespace
